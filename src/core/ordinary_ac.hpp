@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/event_reward.hpp"
+#include "platform/record.hpp"
+
+namespace qingya {
+
+// A sect member's daily activity: its line of news and what it brings.
+struct ordinary_ac {
+    std::string info;
+    std::vector<event_reward> rewards;
+
+    QINGYA_FIELDS(ordinary_ac, info, rewards)
+};
+
+}  // namespace qingya
