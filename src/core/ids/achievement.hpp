@@ -4,7 +4,7 @@
 namespace qingya::achievement_id {
 
 inline constexpr int first_rebirth = 0;
-inline constexpr int second_talent_point = 1;
+inline constexpr int first_breakthrough = 1;
 inline constexpr int strange_patient = 2;
 inline constexpr int own_estate = 3;
 inline constexpr int pure_qi = 4;

@@ -16,7 +16,7 @@ inline constexpr int herb_finder = 9;
 inline constexpr int hard_to_kill = 10;
 inline constexpr int born_swordsman = 11;
 inline constexpr int street_boss = 12;
-inline constexpr int master_brawler = 13;
+inline constexpr int escape_artist = 13;
 inline constexpr int poison_body = 14;
 inline constexpr int plague_body = 15;
 
