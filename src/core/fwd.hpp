@@ -13,7 +13,6 @@ struct event_manager;
 struct fight_block;
 struct fight_character;
 struct fight_data;
-struct fight_plane;
 struct game_event;
 struct good;
 struct home;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/record.hpp"
+
+namespace qingya {
+
+struct game_base_data {
+    int soul_fragment = 0;
+    QINGYA_FIELDS(game_base_data, soul_fragment)
+};
+
+// The records that outlive a life. A damaged file throws a `failure` and is never written over.
+namespace system_data {
+
+std::vector<int> load_achievement();
+std::vector<int> load_combo();
+game_base_data load_base();
+
+// Adds a life's achievements and combos, all or nothing. Each achievement new to the records brings its soul fragments.
+void merge_life(const std::vector<int>& achievements, const std::vector<int>& combos);
+
+}  // namespace system_data
+}  // namespace qingya
