@@ -120,7 +120,7 @@ void read_value(node in, T& value, unknown_members unknown) {
     } else if constexpr (std::is_same_v<T, float>) {
         value = in.real();
     } else if (in.is_null()) {
-        value = T{};
+        value = T();
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = in.string();
     } else if constexpr (is_instance<T, std::vector>) {

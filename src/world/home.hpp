@@ -53,8 +53,6 @@ struct home {
     static void get_home(int id);
 
     // Storage and work (home_work.cpp)
-    /// The storage entry that alone holds the whole amount; null when none does.
-    ref<item> find_stored(const material& m) const;
     /// Takes all the materials out of the storage, or none and returns false when one is short.
     bool take_materials(const std::vector<material>& materials);
     /// An order to smelt iron ore or, failing that, dark iron; null when the storage holds neither.
@@ -62,6 +60,8 @@ struct home {
     void add_job(ref<job> j);
     ref<job> get_job_by_position(doubles p) const;
     void process_job();
+    /// The work that one of the worker's points does on this order.
+    float work_factor(ref<character> c, ref<job> j) const;
     void character_do_job(ref<character> c, ref<job> j);
     /// Appends a dated line to the news.
     void add_news(const std::string& line);

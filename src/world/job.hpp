@@ -13,6 +13,11 @@ namespace qingya {
 
 /// A work order on a plot of the player's estate.
 struct job : named_numbers {
+    // The units that one production order handles.
+    static constexpr int wood_batch = 50;
+    static constexpr int stone_batch = 50;
+    static constexpr int ore_batch = 100;
+
     std::string name;
     job_type type = job_type::build;
     int job_points = 0;  // work still needed

@@ -22,6 +22,8 @@ struct map_info {
     /// The name with its area in brackets.
     std::string _name() const;
     std::string color_name() const;
+    /// Any place name in the colour of place names.
+    static std::string coloured(const std::string& place_name);
 
     /// One place; the estate's place takes area, region and description from the player's estate.
     static map_info get(int id);

@@ -21,7 +21,7 @@ void unlock_map(int id);
 /// Takes a place out of the world: its record and its entry in the region list.
 void remove_place(int id);
 
-/// Paying for the journey may pass months.
+/// Paying for the journey may pass months. The map screen hides itself before it calls this.
 void move_to_place(int place, bool cost_ac, bool open_place_ac);
 
 /// Action points for a journey; `is_text` logs a discount.
