@@ -22,6 +22,6 @@ inline constexpr int white_rhino = 15;   // 白犀负山诀
 inline constexpr int drinking = 16;      // 醉里还真经
 inline constexpr int huanghu = 17;       // 恍惚
 inline constexpr int yaoming = 18;       // 杳冥
-inline constexpr int endless_qi = 19;    // 不竭邪功
+inline constexpr int endless_qi = 19;    // 不竭炎心
 inline constexpr int phoenix = 20;       // 离阳真经
 }  // namespace qingya::method_id
