@@ -15,20 +15,20 @@ using task_groups = ordered_map<std::string, std::vector<int>>;
 
 /// The quest book. An id is held at most once.
 struct task_manager {
-    /// What the goal label says once the tracked task is done.
-    static constexpr const char* no_goal_text = "当前没有追踪的任务目标";
-
     std::vector<ref<task>> now_task_list;
     task_groups old_task;
     std::vector<ref<task>> now_tip_task_list;
     task_groups old_tip_task;
     /// The task tracked on the main screen.
     int now_set_task = 0;
+    /// Announces a new checklist item in the goal label, until the tracked task has something to say. Not saved.
+    std::string goal_notice;
 
     QINGYA_FIELDS(task_manager, now_task_list, old_task, now_tip_task_list, old_tip_task, now_set_task)
 
     /// An id without a record is reported and dropped.
     void add_task(int id);
+    /// Takes a copy, so that progress never shows in an offer that is still posted.
     void add_task(ref<task> ta);
     /// Adds progress, or with `is_set` replaces it. A few ids react to a report even when they are not held.
     void process_task(int id, int process = 1, bool is_set = false);
@@ -36,6 +36,12 @@ struct task_manager {
     void advance_if_held(int id);
     /// Abandons a task.
     void remove_task(int id);
+
+    /// What the main screen's goal label says.
+    std::string get_goal_text() const;
+    void track(int id);
+    /// Call after task `id` has changed or left the book: redraws the goal label if it is about that task.
+    void update_goal(int id);
 
     bool contains(int id) const;
     ref<task> find_now_task(int id) const;

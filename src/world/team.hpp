@@ -4,29 +4,17 @@
 #include <vector>
 
 #include "core/enums.hpp"
-#include "core/fwd.hpp"
-#include "core/money.hpp"
 #include "platform/containers.hpp"
 #include "platform/record.hpp"
 #include "platform/ref.hpp"
+#include "world/society.hpp"
 
 namespace qingya {
 
 /// A sect: the sword sect, the demon-hunting office or the talisman sect.
-struct team {
-    std::string name;
-    money this_money;
+struct team : society {
     team_type type = team_type::none;
-    int world_effect = 0;
-    /// By character id: rank, contribution (spent in the shop) and merit (which earns promotion).
-    ordered_map<int, int> member_rank;
-    ordered_map<int, int> member_gongxian;
-    ordered_map<int, int> member_gongji;
     ordered_map<team_type, int> team_relation;
-    ordered_map<int, int> character_heart_value{{0, 0}};
-    std::vector<std::string> near_list;
-    /// The sect tasks on offer this month.
-    std::vector<ref<task>> now_task_list;
 
     QINGYA_FIELDS(team, name, this_money, type, world_effect, member_rank, member_gongxian, member_gongji,
                   team_relation, character_heart_value, near_list, now_task_list)
@@ -36,16 +24,14 @@ struct team {
 
     void add_member(int id, int gongji = 0, int gongxian = 0, int rank = 0);
     void remove_member(int id);
+    /// These three do nothing for somebody who is not a member.
     void change_member_rank(int id, int rank);
     void change_member_gongji(int id, int gongji);
     /// Also earns half as much merit.
     void change_member_gongxian(int id, int gongxian);
     std::string get_member_rank_name(int id) const;
 
-    void change_world_effect(int value);
-    std::string get_world_effect_name() const;
     void change_team_relation(team_type other, int value);
-    void change_heart_value(int id, int value);
     int get_place() const;
     /// The realm track that the sect teaches.
     pr_type get_track() const;
