@@ -91,6 +91,7 @@ private:
     void show();
     void compose_text();
     void create_buttons();
+    void carry_out(int value);
     void close();
 
     bool runs_tail = true;

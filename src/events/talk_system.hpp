@@ -3,12 +3,12 @@
 #include <map>
 #include <string>
 
+#include "core/fwd.hpp"
 #include "events/talk_data.hpp"
+#include "platform/frame_loop.hpp"
 #include "platform/ref.hpp"
 
 namespace qingya {
-
-struct character;
 
 // The dialogue panel: one line at a time, typed out character by character. While `is_open`, a view draws
 // `talker_name_text`, `talk_text` and the portrait of `left_image`, and passes presses to `click`.
@@ -35,11 +35,10 @@ struct talk_system {
     void discard();
 
 private:
-    void type_next(const std::string& s, int typed);
+    void type_from(const std::string& s, std::size_t at);
     void end_talk();
 
-    // Counts the lines begun or cut short, so that a wait left over from an earlier line does nothing.
-    int typing_run = 0;
+    frame_loop::ticket typing;
 };
 
 }  // namespace qingya

@@ -232,7 +232,7 @@ inline constexpr int ice_leaf_snatched = 385;
 inline constexpr int ice_leaf_harvest = 386;
 inline constexpr int foundling_return = 387;
 inline constexpr int foundling_secret = 388;
-inline constexpr int foundling_farewell = 391;
+inline constexpr int foundling_pearl = 391;
 
 // Quarrels, crime and death
 inline constexpr int spar = 105;

@@ -1,0 +1,40 @@
+#include "events/scripts/script_tools.hpp"
+
+#include "core/power_rank.hpp"
+
+namespace qingya {
+
+void tell_next(const std::string& text, const std::string& author) { game().em->insert_temp_event(text, author); }
+
+void tell_later(const std::string& text, const std::string& author) { game().em->add_temp_event(text, author); }
+
+void refuse(event_entity& window, const std::string& text) {
+    window.this_event.info = text;
+    window.claer_select();
+}
+
+std::string item_name(item_type type, int id, item_rank rank) {
+    const auto sample = item::get_item_by_id(type, id);
+    if (rank != item_rank::none) sample->rank = rank;
+    return sample->_name();
+}
+
+std::string give_item(item_type type, int id, int num, item_rank rank) {
+    game().player->this_bag->add_item(type, id, num, rank);
+    return item_name(type, id, rank);
+}
+
+bool pay_copper(int copper) { return game().player->change_money(-money::from_copper(copper)); }
+
+void change_affinity(int character_id, int value) {
+    if (const auto other = character_tool::find_character_by_id(character_id)) {
+        other->change_heart_value(game().player, value);
+    }
+}
+
+int base_gain() {
+    const auto player = game().player;
+    return player->process_xiulian(power_rank_tool::get_base_xiulian(player->max_rank()));
+}
+
+}  // namespace qingya

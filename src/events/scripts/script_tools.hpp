@@ -1,0 +1,75 @@
+#pragma once
+
+// What nearly every file of scripts needs. An action bound to a button may use its window; the callback of a picker
+// or a question runs after the window has closed, and may not.
+#include <string>
+
+#include "core/bag.hpp"
+#include "core/character.hpp"
+#include "core/character_tool.hpp"
+#include "core/ids/event.hpp"
+#include "core/ids/items.hpp"
+#include "core/ids/npc.hpp"
+#include "core/ids/place.hpp"
+#include "core/ids/task.hpp"
+#include "core/item.hpp"
+#include "core/messages.hpp"
+#include "core/screens.hpp"
+#include "events/event_entity.hpp"
+#include "events/script_table.hpp"
+#include "platform/numbers.hpp"
+#include "platform/random.hpp"
+#include "platform/text.hpp"
+#include "world/data_manager.hpp"
+#include "world/event_manager.hpp"
+#include "world/task_manager.hpp"
+
+namespace qingya {
+
+// The writers credited under free texts.
+namespace pen_name {
+inline constexpr const char* malvock = "Malvock";
+inline constexpr const char* pelwyn = "Pelwyn";
+inline constexpr const char* quellan = "Quellan";
+inline constexpr const char* tovrik = "Tovrik";
+inline constexpr const char* ysmer = "Ysmer";
+}  // namespace pen_name
+
+// A free text at the head of the queue, or at its end.
+void tell_next(const std::string& text, const std::string& author = "");
+void tell_later(const std::string& text, const std::string& author = "");
+
+// Replaces the text and takes every choice away, which leaves "确定".
+void refuse(event_entity& window, const std::string& text);
+
+// The display name of a table item; the rank `none` keeps the table's rank.
+std::string item_name(item_type type, int id, item_rank rank = item_rank::none);
+// Puts items into the player's bag and returns their display name.
+std::string give_item(item_type type, int id, int num = 1, item_rank rank = item_rank::none);
+
+// False, with the usual toast, when the player has less.
+bool pay_copper(int copper);
+
+// Does nothing when that character is dead, hidden or not yet met.
+void change_affinity(int character_id, int value);
+
+// What a month of cultivation brings the player.
+int base_gain();
+
+// Scripts that are one step and nothing else, to be named in a table as they stand.
+template <int Task>
+void advance_task(event_entity&) {
+    game().tam->process_task(Task);
+}
+
+template <int Points>
+void spend_points(event_entity&) {
+    game().remove_ac_point(Points);
+}
+
+template <shop Shop>
+void first_button_opens(event_entity& window) {
+    window.add_button_click(0, [] { panels().start_store(Shop); });
+}
+
+}  // namespace qingya
