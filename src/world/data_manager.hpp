@@ -172,6 +172,8 @@ struct data_manager {
     void set_temp_value(const std::string& s, float v);
     void remove_temp_value(const std::string& s);
     int get_a_npc_index();
+    /// The player, the partners, the other characters, the estate's residents and the hidden ones.
+    std::vector<ref<character>> everybody() const;
 
     ref<place_entity> now_stay_place() const;
     float now_zhou_wujia() const;

@@ -27,16 +27,17 @@ struct save_info {
     // Replaces the player in the slot's main file and leaves everything else as it is.
     static void save_player(const ref<character>& player, int index);
 
-    // What the list of slots needs, read from the main file alone.
+    // Like `load_data`, but also throws for a slot that has lost its main file while others remain.
+    static save_info inspect(int index);
+
     struct summary {
-        bool has_player = false;
-        int origon_id = 0;
         std::string name;
         std::string version;
         std::string creat_time;
         std::string save_time;
     };
-    static summary get_info(int index);
+    // The texts of the list of slots. The game must have a player.
+    summary get_info() const;
 
     static void random_name_save(const std::vector<std::string>& names, int index);
     static std::vector<std::string> random_name_load(int index);
@@ -59,4 +60,8 @@ void delete_save_slot(int index);
 std::vector<int> list_slots();
 
 }  // namespace base_save
+
+// The whole game as one line of JSON, as the saves hold it.
+std::string to_json(const ref<data_manager>& state);
+
 }  // namespace qingya

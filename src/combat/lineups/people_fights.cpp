@@ -7,7 +7,7 @@
 #include "core/ids/method.hpp"
 #include "core/ids/npc.hpp"
 #include "core/power_rank.hpp"
-#include "core/session.hpp"
+#include "core/scene_state.hpp"
 #include "platform/numbers.hpp"
 #include "platform/random.hpp"
 #include "world/data_manager.hpp"

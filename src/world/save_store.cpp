@@ -1,0 +1,46 @@
+#include "world/save_store.hpp"
+
+#include "platform/application.hpp"
+#include "platform/cipher.hpp"
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+
+namespace qingya {
+namespace {
+
+struct shipped_settings {
+    std::string save_key;
+    QINGYA_FIELDS(shipped_settings, save_key)
+};
+
+const std::string& save_key() {
+    static const auto shipped = json::read<shipped_settings>(
+        file_tool::read_all_text(application::resource_folder() / "assets" / "settings.json"));
+    return shipped.save_key;
+}
+
+}  // namespace
+
+save_store::save_store(const std::string& folder_name) : folder_store(application::data_folder() / folder_name) {}
+
+std::string save_store::encode(std::string_view json_text) {
+    return string_record::wrap(mi_class::Encode(json_text, save_key()));
+}
+
+void save_store::decode(const std::string& name, const std::function<void(std::string)>& parse) const {
+    const auto bytes = read(name);
+    if (!bytes) return;
+    const auto damaged = [&](const std::exception& cause) {
+        return failure(text::format("存档文件{0}/{1}已损坏({2})", folder().filename().string(), name, cause.what()));
+    };
+    const std::string& key = save_key();
+    try {
+        parse(mi_class::Decode(string_record::unwrap(*bytes), key));
+    } catch (const format_error& cause) {
+        throw damaged(cause);
+    } catch (const json::error& cause) {
+        throw damaged(cause);
+    }
+}
+
+}  // namespace qingya
