@@ -91,6 +91,7 @@ public:
     virtual void open_ac_plane() = 0;
     // Rebuilds the action menu only if it is shown.
     virtual void update_ac_plane() = 0;
+    virtual void open_power_rank_up_plane() = 0;
 
     // The story window or the dialogue has opened, changed or closed.
     virtual void update_event_window() = 0;

@@ -61,6 +61,7 @@ private:
     void start_map_ui() override {}
     void open_ac_plane() override { calls.push_back("open_ac_plane"); }
     void update_ac_plane() override {}
+    void open_power_rank_up_plane() override { calls.push_back("open_power_rank_up_plane"); }
     void update_event_window() override {}
     void update_talk() override {}
 
