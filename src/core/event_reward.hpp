@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/record.hpp"
@@ -50,7 +51,7 @@ struct item_reward_fields {
     int id = 0;
     int num = 0;
     int rank = 0;
-    int extra = 0;
+    std::optional<int> extra;  // which letter; letters only
 
     static item_reward_fields parse(const std::string& value2);
 };

@@ -52,6 +52,15 @@ T record(std::string_view table, int id) {
     return clone(all[id]);
 }
 
+// Copies of up to `num` records from `first_id` on.
+template <class T>
+std::vector<T> slice(std::string_view table, int first_id, int num) {
+    std::vector<T> part;
+    const int end = std::min(first_id + num, count_of(records<T>(table)));
+    for (int id = first_id; id < end; ++id) part.push_back(record<T>(table, id));
+    return part;
+}
+
 // A table that is one JSON value rather than a list of records.
 template <class T>
 const T& whole(std::string_view table) {
