@@ -94,7 +94,7 @@ inline constexpr int basic_furnace = 11;      // 粗陶丹炉
 inline constexpr int nurturing_furnace = 12;  // 养元丹炉
 inline constexpr int stone_peach_shard = 13;  // 石桃碎片
 inline constexpr int iron_ore = 14;           // 铁矿石
-inline constexpr int guild_furnace = 15;      // 三才丹炉
+inline constexpr int guild_furnace = 15;      // 两仪丹炉
 inline constexpr int taotie_furnace = 16;     // 饕餮丹炉
 }  // namespace qingya::wupin_id
 
@@ -193,7 +193,7 @@ inline constexpr int sword_case = 4;        // 天黯剑匣
 
 namespace qingya::bullet_id {
 inline constexpr int wooden_arrow = 0;   // 木箭
-inline constexpr int piercing_bolt = 1;  // 破甲弩矢
+inline constexpr int piercing_bolt = 1;  // 破甲箭
 }  // namespace qingya::bullet_id
 
 namespace qingya::book_id {
