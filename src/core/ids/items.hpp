@@ -91,7 +91,7 @@ inline constexpr int metal = 8;
 inline constexpr int wood = 9;                // 木材
 inline constexpr int stone = 10;              // 石料
 inline constexpr int basic_furnace = 11;      // 粗陶丹炉
-inline constexpr int nurturing_furnace = 12;  // 养元丹炉
+inline constexpr int nurturing_furnace = 12;  // 青玉丹炉
 inline constexpr int stone_peach_shard = 13;  // 石桃碎片
 inline constexpr int iron_ore = 14;           // 铁矿石
 inline constexpr int guild_furnace = 15;      // 两仪丹炉
@@ -184,11 +184,11 @@ inline constexpr int milk = 19;            // 牛乳
 }  // namespace qingya::food_mate_id
 
 namespace qingya::chest_id {
-inline constexpr int storage_ring = 0;      // 纳物戒
-inline constexpr int storage_bracelet = 1;  // 乾坤镯
-inline constexpr int storage_pouch = 2;     // 储物袋
-inline constexpr int cloth_bundle = 3;      // 粗布行囊
-inline constexpr int sword_case = 4;        // 天黯剑匣
+inline constexpr int storage_ring = 0;   // 纳物戒
+inline constexpr int qiankun_pouch = 1;  // 乾坤袋
+inline constexpr int storage_pouch = 2;  // 储物袋
+inline constexpr int cloth_bundle = 3;   // 粗布行囊
+inline constexpr int sword_case = 4;     // 天黯剑匣
 }  // namespace qingya::chest_id
 
 namespace qingya::bullet_id {
