@@ -7,7 +7,7 @@
 #include "core/ids/method.hpp"
 #include "core/power_rank.hpp"
 #include "core/rich_text.hpp"
-#include "core/session.hpp"
+#include "core/scene_state.hpp"
 #include "events/scripts/script_tools.hpp"
 
 namespace qingya {

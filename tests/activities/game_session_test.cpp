@@ -1,0 +1,149 @@
+#include "activities/game_session.hpp"
+
+#include "activities/achievement_book.hpp"
+#include "activities/rebirth.hpp"
+#include "core/buff.hpp"
+#include "core/ids/achievement.hpp"
+#include "core/ids/buff.hpp"
+#include "events/event_entity.hpp"
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+#include "support/game_test.hpp"
+#include "world/save_info.hpp"
+#include "world/system_data.hpp"
+
+namespace qingya {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class session : public game_test {
+protected:
+    static void load(int index) {
+        game_session::load_game(index);
+        game_session::game_start();
+    }
+
+    static void pass_month() {
+        game_session::time_run(true);
+        frames().run_frame();
+    }
+
+    static void close_windows() {
+        for (frames().settle(); event_entity::current(); frames().settle()) event_entity::current()->press(0);
+    }
+
+    static void pass_month_and_rest() {
+        pass_month();
+        close_windows();
+    }
+};
+
+TEST_F(session, the_automatic_save_waits_until_the_story_is_told) {
+    game().em->add_temp_event("一封信", "", false);
+    pass_month();
+    EXPECT_FALSE(base_save::check_save_slot(0));
+
+    close_windows();
+    const auto stored = save_info::load_data(0).data;
+    EXPECT_EQ(std::pair(stored->save_id, stored->origon_id), std::pair(0, 1));
+    EXPECT_EQ(std::pair(game().save_id, game().origon_id), std::pair(1, 0));
+    EXPECT_THAT(screens.toasts, IsEmpty());
+}
+
+TEST_F(session, a_life_that_has_ended_is_not_saved) {
+    game_session::time_run(true);
+    game_session::end_rebirth("试炼");
+    close_windows();
+    frames().run_frame();
+    EXPECT_FALSE(base_save::check_save_slot(0));
+}
+
+TEST_F(session, every_load_leaves_its_mark_and_the_automatic_save_goes_on_as_its_own_slot) {
+    pass_month_and_rest();
+    load(0);
+    load(0);
+    EXPECT_EQ(game().player->find_buff(buff_id::dao_restriction)->value0, 2);
+    EXPECT_EQ(game().tm->now_month, 2);
+
+    game_session::save_game(false);
+    EXPECT_TRUE(screens.toasted("存档成功"));
+    EXPECT_EQ(save_info::load_data(1).data->player->name, "林青崖");
+}
+
+TEST_F(session, a_failed_save_is_reported_and_the_game_keeps_its_slot) {
+    file_tool::before_change = [](const auto&) { throw failure("the disk is full"); };
+    for (const bool is_auto : {true, false}) {
+        EXPECT_THAT(errors_of([&] { game_session::save_game(is_auto); }), ElementsAre("the disk is full"));
+        EXPECT_EQ(std::pair(game().save_id, game().origon_id), std::pair(1, 0));
+    }
+    EXPECT_THAT(screens.toasts, IsEmpty());
+}
+
+TEST_F(session, an_unreadable_slot_is_written_over_only_when_the_player_agrees) {
+    base_save::creat_save_slot(0);
+    for (const char* file : {"game_data0/ts.bin", "game_data1/ts.bin"})
+        file_tool::write_all_text(data_folder / file, "?");
+
+    const auto two_months = [] {
+        pass_month_and_rest();
+        pass_month_and_rest();
+    };
+    EXPECT_THAT(errors_of(two_months), ElementsAre(HasSubstr("game_data0/ts.bin")));
+    game_session::save_game(false);
+    EXPECT_EQ(file_tool::read_all_text(data_folder / "game_data0/ts.bin"), "?");
+    EXPECT_EQ(file_tool::read_all_text(data_folder / "game_data1/ts.bin"), "?");
+
+    screens.confirm();
+    EXPECT_EQ(save_info::load_data(1).data->tm->now_month, 3);
+}
+
+TEST_F(session, a_slot_without_a_game_is_refused) {
+    EXPECT_THAT(errors_of([] { game_session::load_game(1); }), ElementsAre(HasSubstr("无法读取")));
+    EXPECT_THAT(screens.calls, IsEmpty());
+}
+
+TEST_F(session, no_game_starts_when_every_slot_is_taken) {
+    for (int index = 1; index <= 99; ++index)
+        file_tool::create_folder(data_folder / ("game_data" + std::to_string(index)));
+    game_session::start_new_game();
+    EXPECT_TRUE(screens.toasted("开启游戏失败"));
+    EXPECT_THAT(screens.calls, IsEmpty());
+}
+
+TEST_F(session, a_completed_rebirth_deletes_the_life_and_fills_the_book) {
+    for (const auto hard : {world_setting::game_hard::easy, world_setting::game_hard::ordinary}) {
+        start_game();
+        game().setting->hard = hard;
+        game().achievement_data = {achievement_id::own_estate};
+        game().combo_data = {1};
+        game_session::save_game(true);
+        game_session::end_rebirth("寿尽");
+        EXPECT_THAT(screens.dead_text, HasSubstr("寿尽"));
+
+        rebirth::ask_to_complete([] {});
+        screens.confirm();
+        EXPECT_THAT(base_save::list_slots(), IsEmpty());
+        EXPECT_THAT(system_data::load_combo(), ElementsAre(1));
+        EXPECT_THAT(screens.choice_text, HasSubstr("需要灵魂碎片"));
+
+        const auto page = achievement_book().entries();
+        EXPECT_THAT(page.at(achievement_id::first_rebirth).description, HasSubstr("已达成"));
+        EXPECT_THAT(page.at(achievement_id::own_estate).description,
+                    HasSubstr(hard == world_setting::game_hard::easy ? "未达成" : "已达成"));
+    }
+}
+
+TEST_F(session, a_completed_rebirth_spares_the_automatic_save_of_another_life) {
+    game_session::save_game(true);
+    game().save_id = 5;
+    game_session::end_rebirth("寿尽");
+    rebirth::ask_to_complete([] {});
+    screens.confirm();
+    EXPECT_THAT(base_save::list_slots(), ElementsAre(0, 1));
+}
+
+}  // namespace
+}  // namespace qingya

@@ -1,0 +1,191 @@
+#include "world/save_info.hpp"
+
+#include "activities/save_slots.hpp"
+#include "combat/fight_data.hpp"
+#include "combat/skill.hpp"
+#include "combat/skill_system.hpp"
+#include "core/achievement.hpp"
+#include "core/bag.hpp"
+#include "core/buff.hpp"
+#include "core/item.hpp"
+#include "core/life_skill.hpp"
+#include "core/power_rank.hpp"
+#include "platform/cipher.hpp"
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+#include "support/game_test.hpp"
+#include "world/good.hpp"
+#include "world/home.hpp"
+#include "world/home_block.hpp"
+#include "world/home_build.hpp"
+#include "world/hugebeast.hpp"
+#include "world/job.hpp"
+#include "world/organization.hpp"
+#include "world/place_entity.hpp"
+#include "world/save_store.hpp"
+#include "world/system_data.hpp"
+#include "world/task.hpp"
+#include "world/team.hpp"
+#include "world/yabiao_class.hpp"
+
+namespace qingya {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Gives every saved field, however deep, a value other than its default, and every list and map an entry.
+template <class T>
+void fill(T& value, int& counter) {
+    if constexpr (detail::is_instance<T, ref>) {
+        value = make_ref<std::remove_pointer_t<decltype(value.get())>>();
+        fill(*value, counter);
+    } else if constexpr (detail::is_instance<T, std::optional>) {
+        fill(value.emplace(), counter);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        value = !value;
+    } else if constexpr (std::is_enum_v<T>) {
+        value = static_cast<T>(static_cast<int>(value) == 1 ? 2 : 1);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        value = static_cast<T>(static_cast<float>(++counter) * 1.1f);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        value = text::format("“字”\n\"{0}", ++counter);
+    } else if constexpr (detail::is_instance<T, std::vector>) {
+        fill(value.emplace_back(), counter);
+    } else if constexpr (detail::is_array<T>) {
+        for (auto& element : value) fill(element, counter);
+    } else if constexpr (detail::map_like<T>) {
+        typename T::key_type key{};
+        fill(key, counter);
+        fill(value[key], counter);
+    } else {
+        json::detail::for_each_member(value, [&](std::string_view, auto& field) { fill(field, counter); });
+    }
+}
+
+class saves : public rules_test {
+protected:
+    static save_info filled_game(int counter) {
+        save_info info;
+        fill(info.data, counter);
+        return info;
+    }
+
+    // Runs `change` with the disk failing from its n-th operation on, for each n until it gets through.
+    void stop_at_each_operation(const action& prepare, const action& change, const action& check) {
+        for (int allowed = 0;; ++allowed) {
+            SCOPED_TRACE(allowed);
+            std::filesystem::remove_all(data_folder);
+            prepare();
+            file_tool::before_change = [left = allowed](const auto&) mutable {
+                if (left-- <= 0) throw failure("the disk is full");
+            };
+            const bool stopped = !errors_of(change).empty();
+            file_tool::before_change = nullptr;
+            check();
+            if (stopped) continue;
+            EXPECT_GT(allowed, 0);
+            return;
+        }
+    }
+};
+
+TEST_F(saves, files_have_the_bytes_that_openssl_gives) {
+    const std::string head("\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0\6\1\0\0\0", 22);
+    EXPECT_EQ(save_store::encode("null"), head +
+                                              "\x0C"
+                                              "e/rWa+nMRAQ="
+                                              "\x0B");
+    EXPECT_EQ(string_record::wrap(std::string(128, 'A')).substr(22, 3),
+              "\x80\x01"
+              "A");
+}
+
+TEST_F(saves, a_game_with_every_record_filled_comes_back_unchanged) {
+    const save_info saved = filled_game(1000);
+    save_info::save(saved, 7);
+    EXPECT_EQ(to_json(save_info::load_data(7).data), to_json(saved.data));
+    EXPECT_THAT(file_tool::get_path_all_file_name(data_folder / "game_data7"),
+                ElementsAre("game_info.bin", "ho.bin", "ns.bin", "os.bin", "pe.bin", "ps.bin", "ts.bin"));
+}
+
+TEST_F(saves, a_save_stopped_anywhere_leaves_the_old_game_or_the_new) {
+    const save_info old_game = filled_game(1000), new_game = filled_game(5000);
+    const auto stored = [] { return to_json(save_info::load_data(1).data); };
+    stop_at_each_operation([&] { save_info::save(old_game, 1); }, [&] { save_info::save(new_game, 1); },
+                           [&] {
+                               const std::string found = stored();
+                               EXPECT_THAT(found, AnyOf(to_json(old_game.data), to_json(new_game.data)));
+                               // The next write must not mix in what the stopped one left behind.
+                               save_info::random_name_save({"张三"}, 1);
+                               EXPECT_EQ(stored(), found);
+                           });
+    EXPECT_EQ(stored(), to_json(new_game.data));
+}
+
+TEST_F(saves, a_life_is_merged_wholly_or_not_at_all_and_counts_each_achievement_once) {
+    const int first = achievement::get_list_by_id(0).fragment_num, second = achievement::get_list_by_id(1).fragment_num;
+    const auto stored = [] {
+        return std::tuple(system_data::load_achievement().size(), system_data::load_combo().size(),
+                          system_data::load_base().soul_fragment);
+    };
+    stop_at_each_operation(
+        [] { system_data::merge_life({0}, {}); },
+        [] {
+            system_data::merge_life({0, 1, 1}, {2});
+        },
+        [&] { EXPECT_THAT(stored(), AnyOf(std::tuple(1u, 0u, first), std::tuple(2u, 1u, first + second))); });
+}
+
+TEST_F(saves, a_damaged_slot_is_named_listed_and_left_alone) {
+    const std::string sound = save_store::encode("[]");
+    const std::string damages[] = {
+        "",
+        sound.substr(0, sound.size() - 3) + "\x0B",
+        string_record::wrap("not*base64"),
+        string_record::wrap("AAAA"),
+        string_record::wrap(mi_class::Encode("[]", "otherkey")),
+        save_store::encode("[{"),
+        save_store::encode(R"([{"age":"old"}])"),
+        save_store::encode(std::string(50000, '[')),
+    };
+    save_info::save(filled_game(0), 1);
+    save_info::save(filled_game(0), 2);
+    for (const std::string& bytes : damages) {
+        file_tool::write_all_text(data_folder / "game_data1/ns.bin", bytes);
+        EXPECT_THAT(errors_of([] { save_info::load_data(1); }), ElementsAre(HasSubstr("game_data1/ns.bin")));
+        const auto rows = save_slots::list();
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_FALSE(rows[1].can_load);
+        EXPECT_THAT(rows[1].problem, HasSubstr("ns.bin"));
+        EXPECT_TRUE(rows[2].can_load);
+        EXPECT_EQ(file_tool::read_all_text(data_folder / "game_data1/ns.bin"), bytes);
+    }
+
+    file_tool::remove(data_folder / "game_data2/game_info.bin");
+    EXPECT_THAT(save_slots::list().at(2).problem, HasSubstr("game_info.bin"));
+}
+
+TEST_F(saves, only_playerless_slots_that_the_automatic_save_does_not_claim_are_swept) {
+    const save_info automatic = filled_game(0);
+    automatic.data->origon_id = 1;
+    save_info::save(automatic, 0);
+    base_save::creat_save_slot(1);
+    base_save::creat_save_slot(2);
+    save_info::save(filled_game(0), 7);
+    for (const char* name : {"game_data3 old", "game_data", "my_game_data4"})
+        file_tool::create_folder(data_folder / name);
+
+    const auto rows = save_slots::list();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].number, "01");
+    EXPECT_THAT(base_save::list_slots(), ElementsAre(0, 1, 7));
+    EXPECT_TRUE(file_tool::check_folder(data_folder / "game_data3 old"));
+
+    base_save::delete_save_slot(1);
+    EXPECT_EQ(save_slots::free_slot(), 2);
+}
+
+}  // namespace
+}  // namespace qingya
