@@ -27,6 +27,8 @@ struct character : self_ref<character> {
     static constexpr int first_generated_id = 10000;
     static constexpr int nobody = -1;
     static constexpr int max_affinity = 400;
+    // In datas: cultivation that did not fit under the cap and waits for the next realm.
+    static constexpr const char* held_cultivation_key = "yuanlingjixu";
 
     int id = nobody;
     std::string name;

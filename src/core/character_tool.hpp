@@ -13,6 +13,7 @@ namespace qingya::character_tool {
 
 // The registry (character_tool.cpp)
 ref<character> find_character_by_id(int id);  // null for the dead, the hidden and those not yet met
+bool is_in_world(int id);                     // living, hidden or not
 std::vector<ref<character>> find_npc_by_place(int place);
 std::vector<ref<character>> ac_find_character_by_place(int place);
 std::vector<ref<character>> find_character_by_heart_value(const std::vector<ref<character>>& among, int id);
@@ -33,7 +34,8 @@ ref<character> rebirth_random_npc(ref<character> c);
 
 // Story characters (story_characters.cpp)
 ref<character> load_npc_by_id(int id);
-void creat_npc(int id);  // nothing when that character is already in the world, hidden or not
+void creat_npc(int id);                   // nothing when that character is already in the world, hidden or not
+ref<character> creat_sprite_companion();  // from the candidate in yishu_library; joins no list
 void set_base_skill_system(ref<character> c, int sks_id, int level,
                            const std::optional<std::vector<int>>& skills = std::nullopt);
 
