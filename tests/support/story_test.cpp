@@ -1,0 +1,42 @@
+#include "support/story_test.hpp"
+
+#include <stdexcept>
+
+#include "events/talk_system.hpp"
+#include "platform/text.hpp"
+#include "world/event_manager.hpp"
+
+namespace qingya {
+
+void story_test::show(int id) {
+    event_entity::discard();
+    game().em->insert_event(id);
+    frames().settle();
+}
+
+void story_test::press(const std::string& caption) {
+    frames().settle();
+    const auto& buttons = window()->select_buttons;
+    for (int index = 0; index < count_of(buttons); ++index) {
+        if (!buttons[index].visible || !text::contains(buttons[index].caption, caption)) continue;
+        window()->press(index);
+        return frames().settle();
+    }
+    throw std::runtime_error(
+        text::format("event {0} offers no {1}, only: {2}", shown_id(), caption, text::join(captions(), " | ")));
+}
+
+void story_test::finish_talk() {
+    while (talk_system::instance().is_open) talk_system::instance().click();
+    frames().settle();
+}
+
+std::vector<std::string> story_test::captions() const {
+    std::vector<std::string> visible;
+    for (const event_button& button : window()->select_buttons) {
+        if (button.visible) visible.push_back(button.caption);
+    }
+    return visible;
+}
+
+}  // namespace qingya

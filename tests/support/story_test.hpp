@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "events/event_entity.hpp"
+#include "support/game_test.hpp"
+
+namespace qingya {
+
+// A started game whose story windows are read and pressed as a player would.
+class story_test : public game_test {
+protected:
+    // Opens an event ahead of whatever is queued, in place of the open window.
+    void show(int id);
+    // Presses the first visible button whose caption holds `caption`, and lets the next window open.
+    void press(const std::string& caption);
+    // Clicks through the open dialogue.
+    void finish_talk();
+
+    // These throw when no window is open.
+    int shown_id() const { return window()->this_event.id; }
+    std::string shown_text() const { return window()->info; }
+    std::vector<std::string> captions() const;
+
+    ref<event_entity> window() const { return event_entity::current(); }
+};
+
+}  // namespace qingya
