@@ -13,7 +13,6 @@
 
 namespace qingya {
 
-struct fight_block;
 struct fight_place;
 
 /// A character as one battle sees it. Built without a tile, it only shows the statistics.
@@ -74,7 +73,8 @@ struct fight_character : self_ref<fight_character> {
     float get_element_value(element kind) const;
     float best_attack() const;
     float sword_intent() const;
-    int realm_rank() const;
+    /// Whether its strength exceeds its five other powers together.
+    bool is_body_cultivator() const;
     /// The current method; an empty one with id -1 when it has none.
     ref<skill_system> method() const;
     /// The level of the method if it is the current one, else 0.
@@ -117,6 +117,8 @@ struct fight_character : self_ref<fight_character> {
     /// `value0` of a round status, 0 without it; `stacks` is its whole part.
     float buff_value(int id) const;
     int stacks(int id) const;
+    /// Gives up one stack of drunkenness, which the followers of one method grow by.
+    void spend_drink();
     void remove_buff(int id);
     void remove_time_buff(int id);
     std::vector<ref<fight_buff>> get_buff(bool is_gain, bool is_limit_can_move) const;

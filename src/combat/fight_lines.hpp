@@ -14,8 +14,8 @@ namespace fight_tool {
 
 /// Joins the lines into one sentence of the battle log.
 void process_fight_info(const fight_lines& lines);
-/// The amount with two decimals in the colour of the element.
-std::string process_pain_num(float amount, element e);
+/// The amount in the colour of the element.
+std::string process_pain_num(float amount, element e, int decimals = 2);
 
 }  // namespace fight_tool
 }  // namespace qingya

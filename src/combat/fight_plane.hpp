@@ -9,6 +9,8 @@
 #include "combat/fight_place.hpp"
 #include "core/fwd.hpp"
 #include "core/material.hpp"
+#include "core/rich_text.hpp"
+#include "platform/frame_loop.hpp"
 #include "platform/ref.hpp"
 
 namespace qingya {
@@ -17,8 +19,7 @@ enum class battle_result { won, lost, fled };
 
 /// The running battle: its sides, clock, realms and log. It needs no screen; `battle_screen()` is
 /// told what happens. Every combatant, fallen or not, lives until the next battle starts.
-class fight_plane {
-public:
+struct fight_plane {
     std::vector<ref<fight_block>> players;
     std::vector<ref<fight_block>> enemys;
     int fight_id = 0;
@@ -29,8 +30,8 @@ public:
     bool is_runing = false;  ///< A combatant is acting, and time stands still.
     bool is_double_speed = false;
     bool is_stop_time = false;
-    int ac_timer = 0;        ///< Fixed steps so far; they decide the cost in action points.
-    std::string fight_info;  ///< The log, with its key words marked.
+    int ac_timer = 0;              ///< Fixed steps so far; they decide the cost in action points.
+    string_key_system fight_info;  ///< The log.
     fight_place_type base_type = fight_place_type::none;
     fight_place player_place;
     fight_place enemy_place;
@@ -42,7 +43,7 @@ public:
 
     /// Opens the battle prepared in `game().f_data`.
     void start_fight(int id);
-    bool is_open() const { return open_; }
+    bool is_open() const { return clock_ != nullptr; }
     /// Closes the acting combatant's turn, and the battle when a side is empty.
     void end_round();
     /// Closes the battle, runs its outcome and charges the action points.
@@ -83,7 +84,7 @@ private:
     bool refuse_while_acting();
     void process_place(const fight_place& realm, bool is_new, bool is_player);
 
-    bool open_ = false;
+    frame_loop::ticket clock_;
     std::vector<ref<fight_block>> all_blocks_;
 };
 

@@ -10,8 +10,6 @@
 
 namespace qingya {
 
-struct fight_block;
-
 /// Every list here is a copy and leaves out the fallen.
 namespace fight_tool {
 
