@@ -8,8 +8,12 @@ namespace qingya::ui {
 namespace {
 
 constexpr double least_contrast = 3;
+// More than the least, or a lightened black would pass for disabled.
+constexpr double lightened_contrast = 4.5;
 
-std::uint8_t to_channel(double unit) { return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0, 1.0) * 255)); }
+std::uint8_t to_channel(double unit) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(unit, 0.0, 1.0) * 255));
+}
 
 double linear(std::uint8_t channel) {
     const double unit = channel / 255.0;
@@ -57,7 +61,8 @@ color legible_on(color ground, color ink) {
     constexpr int steps = 20;
     for (int step = 0; step < steps; ++step) {
         const color lighter = mix(ink, white, static_cast<double>(step) / steps);
-        if (luminance(lighter) > luminance(ground) && contrast(lighter, ground) >= least_contrast) return lighter;
+        const double needed = step == 0 ? least_contrast : lightened_contrast;
+        if (luminance(lighter) > luminance(ground) && contrast(lighter, ground) >= needed) return lighter;
     }
     return white;
 }

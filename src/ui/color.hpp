@@ -30,7 +30,7 @@ color mix(color from, color to, double share);
 // From 1 (alike) to 21 (black on white).
 double contrast(color first, color second);
 
-// `ink`, lightened just enough to reach a contrast of 3:1 on the dark `ground`.
+// `ink`, lightened if its contrast on the dark `ground` is under 3:1.
 color legible_on(color ground, color ink);
 
 }  // namespace qingya::ui

@@ -15,16 +15,22 @@ struct palette {
 };
 
 constexpr std::array<palette, 5> palettes = {{
-    {color{0x9db5b0}, color{0xe2dfc8}, color{0x86a09a}, color{0x1d3536}, color{0xc4553f}, color{0xe3a5ab}, color{0xf3cdd0}, 46},
-    {color{0x79a6b0}, color{0xd6e2cf}, color{0x5f958c}, color{0x12332f}, color{0xf3e6b8}, color{0x3f7653}, color{0xf3e6b8}, 0},
-    {color{0xb7a88e}, color{0xecd9b0}, color{0xa48f72}, color{0x30291f}, color{0xbd432c}, color{0xc2592c}, color{0xcf7a34}, 38},
-    {color{0x8b9aa8}, color{0xe6e9ea}, color{0x93a1ad}, color{0x28343f}, color{0xf4efe2}, color{0xf1f4f6}, color{0xffffff}, 260},
-    {color{0x0f1620}, color{0x46565e}, color{0x2f3d48}, color{0x0a1014}, color{0xd9d8c4}, color{0x22363a}, color{0xcfd8dc}, 90},
+    {color{0x9db5b0}, color{0xe2dfc8}, color{0x86a09a}, color{0x1d3536}, color{0xc4553f}, color{0xe3a5ab},
+     color{0xf3cdd0}, 46},
+    {color{0x79a6b0}, color{0xd6e2cf}, color{0x5f958c}, color{0x12332f}, color{0xf3e6b8}, color{0x3f7653},
+     color{0xf3e6b8}, 0},
+    {color{0xb7a88e}, color{0xecd9b0}, color{0xa48f72}, color{0x30291f}, color{0xbd432c}, color{0xc2592c},
+     color{0xcf7a34}, 38},
+    {color{0x8b9aa8}, color{0xe6e9ea}, color{0x93a1ad}, color{0x28343f}, color{0xf4efe2}, color{0xf1f4f6},
+     color{0xffffff}, 260},
+    {color{0x0f1620}, color{0x46565e}, color{0x2f3d48}, color{0x0a1014}, color{0xd9d8c4}, color{0x22363a},
+     color{0xcfd8dc}, 90},
 }};
 
 // A repeatable number from 0 to 1. The picture must not draw on the game's chance.
 double scatter(int index, int salt) {
-    std::uint32_t bits = static_cast<std::uint32_t>(index) * 0x9e3779b1u + static_cast<std::uint32_t>(salt) * 0x85ebca77u;
+    std::uint32_t bits =
+        static_cast<std::uint32_t>(index) * 0x9e3779b1u + static_cast<std::uint32_t>(salt) * 0x85ebca77u;
     bits = (bits ^ bits >> 15) * 0x2c1b3c6du;
     bits = (bits ^ bits >> 12) * 0x297a2d39u;
     return (bits ^ bits >> 15) / 4294967296.0;
@@ -61,7 +67,7 @@ struct ridge {
 
 void paint_sky(QPainter& painter, rect view, const palette& colors) {
     painter.fillRect(to_qt(view.inset(-2)), vertical_wash(view.y, view.bottom() - 400, colors.sky, colors.mist));
-    const QPointF sun(1690, view.bottom() - 820);
+    const QPointF sun(1850, view.bottom() - 820);
     QRadialGradient glow(sun, 300);
     glow.setColorAt(0, to_qt(colors.sun.with_alpha(0.3)));
     glow.setColorAt(1, to_qt(colors.sun.with_alpha(0)));
@@ -118,7 +124,8 @@ void paint_crown(QPainter& painter, point root, double size, color foliage, int 
         const double angle = scatter(dab, salt) * 6.283, reach = std::sqrt(scatter(dab, salt + 1)) * size;
         const double radius = size * (0.08 + 0.12 * scatter(dab, salt + 2));
         painter.setBrush(to_qt(foliage.with_alpha(0.3 + 0.45 * scatter(dab, salt + 3))));
-        painter.drawEllipse(to_qt(root + point{std::cos(angle) * reach, std::sin(angle) * reach * 0.5}), radius, radius * 0.8);
+        painter.drawEllipse(to_qt(root + point{std::cos(angle) * reach, std::sin(angle) * reach * 0.5}), radius,
+                            radius * 0.8);
     }
 }
 
@@ -200,7 +207,8 @@ void paint_paper_grain(QPainter& painter, rect view) {
     constexpr int side = 192;
     QImage grain(side, side, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) grain.setPixel(x, y, qRgba(0, 0, 0, static_cast<int>(11 * scatter(y * side + x, 31))));
+        for (int x = 0; x < side; ++x)
+            grain.setPixel(x, y, qRgba(0, 0, 0, static_cast<int>(11 * scatter(y * side + x, 31))));
     QBrush paper(grain);
     paper.setTransform(painter.worldTransform().inverted());
     painter.fillRect(to_qt(view), paper);
@@ -216,7 +224,7 @@ void paint_landscape(QPainter& painter, rect view, scenery kind) {
     if (is_night)
         paint_drift(painter, {view.x, view.y, view.w, view.h - 640}, colors, true);
     else
-        paint_birds(painter, {1560, ground - 850}, colors.near);
+        paint_birds(painter, {2120, ground - 950}, colors.near);
     for (const ridge& range : {ridge{ground - 440, 370, 330, 0, 100}, ridge{ground - 330, 380, 290, 0.25, 220},
                                ridge{ground - 200, 420, 310, 0.5, 340}, ridge{ground - 70, 400, 340, 0.75, 470},
                                ridge{ground + 10, 330, 380, 1, 590}})

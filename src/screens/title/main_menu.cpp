@@ -25,7 +25,7 @@ void paint_seal(QPainter& painter, ui::rect box) {
     ui::draw_rounded(painter, box, 10, ui::to_qt(ui::theme::cinnabar), {}, 0);
     ui::draw_rounded(painter, box.inset(6), 6, Qt::NoBrush, ui::theme::paper.with_alpha(0.8));
     ui::text_block letters({.size = 42, .across = ui::align::center, .spacing = 1.1, .bold = true});
-    letters.set("闻\n道");
+    letters.set("浮\n生");
     letters.draw(painter, box, {.ink = ui::theme::paper});
 }
 
@@ -47,7 +47,7 @@ void main_menu::add_title() {
 }
 
 void main_menu::add_buttons() {
-    auto& menu = add<ui::stack>(ui::canvas_area.centered(480, 0).moved(0, -100), ui::column(20));
+    auto& menu = add<ui::stack>(ui::canvas_area.centered(480, 0).moved(0, -120), ui::column(20));
     const auto add_entry = [&menu](const char* caption, ui::action handler) -> ui::button& {
         return menu.add<ui::button>(caption, std::move(handler)).font_size(42).sized(0, 96);
     };
