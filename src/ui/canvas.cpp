@@ -95,8 +95,8 @@ private:
 
     void touch(const QTouchEvent& event) {
         const auto& fingers = event.points();
+        if (fingers.size() < 2 || event.type() == QEvent::TouchBegin) finger_distance_ = 0;
         if (fingers.size() >= 2) return pinch(to_canvas(fingers[0].position()), to_canvas(fingers[1].position()));
-        finger_distance_ = 0;
         if (fingers.empty()) return;
         const point position = to_canvas(fingers[0].position());
         if (event.type() == QEvent::TouchBegin) return router_.down(position);
@@ -108,7 +108,10 @@ private:
     void pinch(point first, point second) {
         router_.cancel();
         const double distance = (first - second).length();
-        if (finger_distance_ > 0) router_.pinch((first + second) / 2, distance / finger_distance_);
+        // Fingers that are all but on one point give no usable ratio.
+        constexpr double least_distance = 20;
+        if (std::min(distance, finger_distance_) > least_distance)
+            router_.pinch((first + second) / 2, distance / finger_distance_);
         finger_distance_ = distance;
     }
 

@@ -8,6 +8,17 @@ panel::panel(layout flow, double padding) : control(flow, padding) { catch_point
 
 void panel::paint(QPainter& painter) { draw_panel(painter, bounds()); }
 
+notice::notice(layout flow, double padding) : panel(flow, padding) { let_pointer_through(); }
+
+void notice::paint(QPainter& painter) {
+    const QPainterPath outline = plaque(bounds().inset(1), 20);
+    for (const double blur : {20, 14, 8})
+        painter.strokePath(outline,
+                           QPen(to_qt(theme::well.with_alpha(0.25)), blur, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.fillPath(outline, to_qt(theme::notice));
+    painter.strokePath(outline, QPen(to_qt(theme::bright_gold), 3));
+}
+
 card::card(layout flow, double padding) : control(flow, padding) { catch_pointer(); }
 
 card& card::sunken() {

@@ -13,6 +13,15 @@ protected:
     void paint(QPainter& painter) override;
 };
 
+// A panel that floats over others and lets the pointer through, for toasts and popups.
+class notice : public panel {
+public:
+    explicit notice(layout flow = {}, double padding = 32);
+
+protected:
+    void paint(QPainter& painter) override;
+};
+
 // A quiet box inside a panel or window: a section, a list row, a slot.
 class card : public control<card, stack> {
 public:

@@ -9,6 +9,7 @@ inline constexpr const char* typeface = "LXGW WenKai";
 
 inline constexpr color panel{0x181f23};
 inline constexpr color card{0x212b30};
+inline constexpr color notice{0x261e14};
 inline constexpr color well{0x0e1316};
 inline constexpr color hairline{0x3d4440};
 inline constexpr color shade = color{0x05080a}.with_alpha(0.58);

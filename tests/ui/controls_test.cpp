@@ -96,7 +96,7 @@ TEST_F(controls, zoom_stays_within_its_bounds_by_wheel_and_pinch) {
     const auto pinch = [&](double from, double to) {
         const QPoint fixed = on_surface({300, 300});
         QTest::touchEvent(surface, screen).press(0, fixed).press(1, on_surface({300 + from, 300}));
-        QTest::touchEvent(surface, screen).stationary(0).move(1, on_surface({300 + to, 300}));
+        QTest::touchEvent(surface, screen).move(0, fixed).move(1, on_surface({300 + to, 300}));
         QTest::touchEvent(surface, screen).release(0, fixed).release(1, on_surface({300 + to, 300}));
     };
     pinch(600, 300);

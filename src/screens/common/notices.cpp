@@ -15,8 +15,7 @@ ui::handle<link_info_plane> live_popup;
 
 }  // namespace
 
-info_plane::info_plane() : panel({}, toast_padding), info_text_(add<ui::label>("", 36)) {
-    let_pointer_through();
+info_plane::info_plane() : notice({}, toast_padding), info_text_(add<ui::label>("", 36)) {
     on_any_press([this] { dismiss(); });
     hide();
 }
@@ -40,10 +39,9 @@ void info_plane::dismiss() {
     clock_.reset();
 }
 
-link_info_plane::link_info_plane() : panel(ui::column(), 32), link_info_(add<ui::label>("", 32)) {
+link_info_plane::link_info_plane() : notice(ui::column(), 32), link_info_(add<ui::label>("", 32)) {
     live_popup = *this;
     resize(popup_width, 0);
-    let_pointer_through();
     on_any_press([this] { hide(); });
     hide();
 }

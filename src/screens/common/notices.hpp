@@ -8,7 +8,7 @@
 namespace qingya {
 
 // The toast. It goes after its time in fixed steps, or at any press.
-class info_plane : public ui::panel {
+class info_plane : public ui::notice {
 public:
     info_plane();
 
@@ -23,7 +23,7 @@ private:
 };
 
 // The key-word popup, shared by all labels.
-class link_info_plane : public ui::panel {
+class link_info_plane : public ui::notice {
 public:
     link_info_plane();
 

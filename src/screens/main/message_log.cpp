@@ -15,17 +15,19 @@ message_log::message_log()
     sheet_.add<ui::button>(ui::rect::around({sheet_.width() - 4, 4}, 92, 92), "收起", [this] { set_expanded(false); })
         .round()
         .font_size(ui::theme::small);
+    clear_lines();
     set_expanded(false);
 }
 
 void message_log::add_line(const std::string& line) {
     latest_.set_string(line);
+    latest_.tint(ui::theme::text);
     tips_text_.add_string(line + "\n");
     list_.scroll_to_end();
 }
 
 void message_log::clear_lines() {
-    latest_.clear_string();
+    latest_.set("暂无消息").muted();
     tips_text_.clear_string();
 }
 
