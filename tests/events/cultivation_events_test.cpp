@@ -26,7 +26,7 @@ TEST_F(cultivation_events, a_year_of_cultivation_passes_a_year_and_lets_a_bounty
     show(event_id::cultivate);
     EXPECT_THAT(shown_text(), HasSubstr("效率增加10%"));
     press("一年(2880)");
-    EXPECT_THAT(shown_text(), HasSubstr("修为+96"));
+    EXPECT_FLOAT_EQ(player->get_power(), 96);
     EXPECT_EQ(game().tm->now_year, 1);
     EXPECT_EQ(player->reward, 50);
     EXPECT_FALSE(game().xiulianing);
