@@ -1,24 +1,36 @@
 #include "platform/log.hpp"
 #include "screens/main/game_manager.hpp"
 #include "screens/main/links.hpp"
+#include "screens/panels/character_plane.hpp"
+#include "screens/panels/store_plane.hpp"
+#include "world/data_manager.hpp"
 
 namespace qingya {
 namespace {
 
 class panels_relay final : public panel_view {
-    void update_character_plane() override {}
+    void update_character_plane() override {
+        if (auto* sheet = shown_screen<character_plane>()) sheet->display_character(game().player);
+    }
 
-    void update_jiaohu() override {}
+    void update_jiaohu() override {
+        if (auto* sheet = shown_screen<character_plane>()) sheet->refresh();
+        if (auto* counter = shown_screen<store_plane>()) counter->refresh();
+    }
 
-    void hide_character_plane() override {}
+    void hide_character_plane() override {
+        if (auto* sheet = shown_screen<character_plane>()) sheet->close();
+    }
 
-    void start_store(shop) override { log_error("no screen for start_store"); }
+    void start_store(shop which) override { screen<store_plane>().start_store(which); }
 
     void start_paimai() override { log_error("no screen for start_paimai"); }
 
     void open_liandan_plane() override { log_error("no screen for open_liandan_plane"); }
 
-    void open_creat_item_plane(const std::vector<material>&) override { log_error("no screen for open_creat_item_plane"); }
+    void open_creat_item_plane(const std::vector<material>&) override {
+        log_error("no screen for open_creat_item_plane");
+    }
 
     void open_fulu_plane(int) override { log_error("no screen for open_fulu_plane"); }
 

@@ -1,0 +1,105 @@
+#include "screens/panels/item_grid.hpp"
+
+#include "activities/inventory.hpp"
+#include "screens/common/colors.hpp"
+#include "ui/drawing.hpp"
+#include "ui/markup.hpp"
+#include "ui/text_block.hpp"
+
+namespace qingya {
+namespace {
+
+// Every cell keeps this much room around it, which the chosen one grows into.
+constexpr double cell_margin = 5;
+constexpr double corner_radius = 8;
+constexpr double small_print_height = 30;
+
+class empty_cell final : public ui::node {
+    void paint(QPainter& painter) override {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(ui::to_qt(bounds().inset(cell_margin)),
+                         ui::to_qt(mix(ui::theme::well, ui::theme::panel, 0.45)));
+        painter.setRenderHint(QPainter::Antialiasing);
+    }
+};
+
+}  // namespace
+
+class bag_item_button final : public ui::node {
+public:
+    explicit bag_item_button(const grid_cell& cell) : tint_(to_ui(color_tool::get_item_rank_color(cell.rank))) {
+        name_.set(cell.name);
+        note_.set(cell.note);
+        mark_.set(cell.mark);
+        if (cell.cargo.has_value()) draggable(cell.cargo);
+    }
+
+    void choose(bool is_chosen) {
+        chosen_ = is_chosen;
+        repaint();
+    }
+
+    std::string shown_text() const override {
+        std::string shown = ui::plain_text(name_.tagged());
+        for (const ui::text_block* extra : {&note_, &mark_})
+            if (!extra->empty()) shown += "\n" + ui::plain_text(extra->tagged());
+        return shown;
+    }
+
+    bool is_text_cut_off() const override { return name_.is_cut_off(name_box()) || note_.is_cut_off(note_box()); }
+
+private:
+    ui::rect inside() const { return bounds().inset(cell_margin + 8, cell_margin + 3); }
+    ui::rect note_box() const { return inside().cut_bottom(small_print_height); }
+    ui::rect mark_box() const { return inside().cut_top(small_print_height); }
+
+    ui::rect name_box() const {
+        ui::rect box = inside();
+        if (!note_.empty()) box.cut_bottom(small_print_height - 6, 0);
+        if (!mark_.empty()) box.cut_top(small_print_height - 6, 0);
+        return box;
+    }
+
+    void paint(QPainter& painter) override {
+        namespace theme = ui::theme;
+        const ui::color base = is_held() ? theme::well : chosen_ ? theme::button_chosen : theme::card;
+        const ui::color face = mix(base, tint_, is_hovered() ? 0.2 : 0.12);
+        ui::draw_rounded(painter, bounds().inset(chosen_ ? 2 : cell_margin), corner_radius,
+                         ui::vertical_wash(0, height(), base, face),
+                         chosen_ ? theme::bright_gold : mix(theme::hairline, tint_, 0.45), chosen_ ? 4 : 2);
+        name_.draw(painter, name_box(), {.ground = face});
+        note_.draw(painter, note_box(), {.ink = theme::gold, .ground = face});
+        mark_.draw(painter, mark_box(), {.ink = mix(theme::jade, theme::text, 0.45), .ground = face});
+    }
+
+    ui::text_block name_{{.size = 32, .across = ui::align::center, .spacing = 1.1}};
+    ui::text_block note_{{.size = 26, .across = ui::align::end, .spacing = 1.1, .wraps = false}};
+    ui::text_block mark_{{.size = 24, .spacing = 1.1, .wraps = false}};
+    ui::color tint_;
+    bool chosen_ = false;
+};
+
+item_grid::item_grid(double cell_height, int least_cells)
+    : scroll_view(ui::grid(inventory::grid_columns, cell_height, 0)), least_cells_(least_cells) {}
+
+void item_grid::fill(const std::vector<grid_cell>& cells) {
+    clear();
+    for (const grid_cell& cell : cells) {
+        auto& button = add<bag_item_button>(cell);
+        button.set_on_press([this, &button, on_press = cell.on_press] {
+            // The handler comes first, as it may close another detail panel and with it clear the choice.
+            const ui::handle<bag_item_button> pressed = button;
+            if (on_press) on_press();
+            clear_choice();
+            if ((chosen_ = pressed)) pressed->choose(true);
+        });
+    }
+    for (int left = inventory::filler_count(count_of(cells), least_cells_); left > 0; --left) add<empty_cell>();
+}
+
+void item_grid::clear_choice() {
+    if (chosen_) chosen_->choose(false);
+    chosen_ = {};
+}
+
+}  // namespace qingya
