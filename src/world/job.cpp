@@ -93,8 +93,9 @@ ref<job> job::smelting_job(doubles p, int num, bool is_tiekuang) {
     const int points = to_int((is_tiekuang ? num : dark_iron_points) * smelting_factor(plot_at(p).type));
     const int metal = is_tiekuang ? num : metal_per_dark_iron_rank * num;
     const std::string input = is_tiekuang ? "铁矿石" : "玄铁";
+    const std::string output = item::get_item_by_id(item_type::wupin, wupin_id::metal)->name;
     const auto order = make_order(job_type::smelting, points, p,
-                                  text::format("在({0},{1})熔炼{2}[预计获得{3}{4}]", p.x, p.y, input, metal, input));
+                                  text::format("在({0},{1})熔炼{2}[预计获得{3}{4}]", p.x, p.y, input, metal, output));
     order->set_data("add_num", metal);
     order->set_data("is_tiekuang", is_tiekuang);
     if (is_tiekuang) {
