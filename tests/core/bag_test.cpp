@@ -27,7 +27,9 @@ protected:
         return mine->items.back();
     }
 
-    ref<item> add_grass(int num, item_rank rank) { return add(item_type::lingbao, lingbao_id::spirit_grass, num, rank); }
+    ref<item> add_grass(int num, item_rank rank) {
+        return add(item_type::lingbao, lingbao_id::spirit_grass, num, rank);
+    }
 
     ref<bag> mine;
     ref<bag> ground;
@@ -116,10 +118,11 @@ TEST_F(bag_test, giving_takes_from_the_picked_entry_and_no_more_than_it_holds) {
 }
 
 TEST_F(bag_test, a_herb_order_counts_only_what_stays_in_the_bag) {
-    const ref<task> order = task::get_task_by_id(task_id::sect_gather_herbs);
-    order->extra_value = {{"id", lingbao_id::spirit_grass}, {"rank", 2}};
-    order->max_process = 5;
-    game().tam->add_task(order);
+    const ref<task> offer = task::get_task_by_id(task_id::sect_gather_herbs);
+    offer->extra_value = {{"id", lingbao_id::spirit_grass}, {"rank", 2}};
+    offer->max_process = 5;
+    game().tam->add_task(offer);
+    const ref<task> order = game().tam->find_now_task(offer->id);
 
     mine->space = 0;
     mine->add_item(item_type::lingbao, lingbao_id::spirit_grass, 2, item_rank::green);

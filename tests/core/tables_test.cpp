@@ -112,7 +112,10 @@ TEST_F(tables_test, items) {
             EXPECT_EQ(i.type, type);
             expect_items(i.materials);
             for (const auto& [key, value] : i.datas) {
-                if (key == "add_skill") expect_skill(static_cast<int>(value));
+                if (!key.starts_with("add_skill")) continue;
+                // A talisman names its skills in the keys, other items in the values.
+                const std::string in_key = text::replace_all(key, "add_skill", "");
+                expect_skill(type == item_type::fulu ? text::parse_int(in_key) : static_cast<int>(value));
             }
         });
     }
@@ -213,7 +216,9 @@ TEST_F(tables_test, stories_and_quests) {
 }
 
 TEST_F(tables_test, glossary_and_highlights) {
-    const auto expect_colour = [](const std::string& hex) { EXPECT_THAT(hex, testing::MatchesRegex("[0-9a-fA-F]{6}")); };
+    const auto expect_colour = [](const std::string& hex) {
+        EXPECT_THAT(hex, testing::MatchesRegex("[0-9a-fA-F]{6}"));
+    };
     check_table<key_string_class>("key_string", [&](const key_string_class& term) { expect_colour(term.color); });
     for (const auto& [word, hex] : textasset_datas::whole<ordered_map<std::string, std::string>>("high_light")) {
         SCOPED_TRACE("high_light.json, " + word);
