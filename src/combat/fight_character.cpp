@@ -89,6 +89,11 @@ ref<skill> fight_character::find_skill(int id) const {
     return find_first(skill_list, [id](const ref<skill>& each) { return each->id == id; });
 }
 
+ref<skill> fight_character::find_running_skill(int id) const {
+    const ref<skill> held = find_skill(id);
+    return held && held->get_data(skill_key::running) > 0 ? held : nullptr;
+}
+
 ref<skill> fight_character::add_new_skill(int id) {
     const ref<skill> added = skill::get_skill_by_id(id);
     added->master = base_character;

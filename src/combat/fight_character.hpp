@@ -91,6 +91,8 @@ struct fight_character : self_ref<fight_character> {
     void change_miss(float chance);
     bool contains_skill(int id) const;
     ref<skill> find_skill(int id) const;
+    /// The skill while its lasting effect runs, else null.
+    ref<skill> find_running_skill(int id) const;
     ref<skill> add_new_skill(int id);
     bool is_summon_of_kind(int kind) const;
     bool contains_summon(int kind) const;

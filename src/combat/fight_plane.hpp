@@ -74,7 +74,6 @@ struct fight_plane {
     void run_end();
 
 private:
-    void apply_fight_patches();
     void set_gauges();
     void lay_ground();
     void fixed_step();

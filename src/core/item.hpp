@@ -113,6 +113,10 @@ struct item : self_ref<item> {
     int get_weapon_type() const;
     bool is_weapon_type(skill_class sc) const;
 
+    // In battle: the combatant takes this talisman up in place of its own actions, or puts it down again.
+    void fulu_process(ref<fight_character> holder);
+    void return_fulu(ref<fight_character> holder);
+
     // Books; these act on the player.
     void read_book() const;
     void end_book() const;

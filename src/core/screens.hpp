@@ -126,6 +126,11 @@ public:
 
     virtual void open_battle() = 0;
     virtual void close_battle() = 0;
+    // A combatant has joined or left the open battle. Bars, names and realms change without notice.
+    virtual void update_tiles() = 0;
+    // May come before the battle is opened.
+    virtual void update_battle_log() = 0;
+    virtual void add_pain_num(ref<fight_block> tile, const std::string& text, color tint, bool is_crit) = 0;
 };
 
 // Whoever implements an interface sets its entry here, and clears it before going away.

@@ -78,6 +78,9 @@ private:
 
     void open_battle() override { calls.push_back("open_battle"); }
     void close_battle() override { calls.push_back("close_battle"); }
+    void update_tiles() override {}
+    void update_battle_log() override {}
+    void add_pain_num(ref<fight_block>, const std::string&, color, bool) override {}
 };
 
 }  // namespace qingya

@@ -1,0 +1,67 @@
+#include "combat/fight_plane.hpp"
+#include "combat/skill_use.hpp"
+#include "core/bag.hpp"
+#include "core/character.hpp"
+#include "core/ids/items.hpp"
+#include "core/ids/talent.hpp"
+#include "platform/numbers.hpp"
+#include "platform/random.hpp"
+#include "platform/text.hpp"
+#include "world/data_manager.hpp"
+
+namespace qingya {
+namespace {
+
+/// The "bullet_type" of the ammunition that a hunter may get back.
+constexpr float recoverable_kind = 1;
+
+pain_info ready_weapon(skill_use& use) {
+    pain_info shot = use.hit;
+    const character& archer = *use.actor.base_character;
+    if (archer.wields(weapon_id::heavy_bow)) shot.remove_defence += 0.1f;
+    if (!archer.wields(weapon_id::sleeve_crossbow)) return shot;
+    shot.pain_type.push_back(skill_class::hide_weapon);
+    shot.crit_pro += 0.1f;
+    if (use.actor.run_timer == 1) {
+        use.actor._speed += use.actor.gauge_max() * 0.25f;
+        shot.extra_pain += use.target->max_hp * 0.04f;
+    }
+    return shot;
+}
+
+/// Returns the damage dealt.
+float fire(skill_use& use, pain_info shot, const item& ammunition) {
+    const ref<item> weapon = use.actor.base_character->weapon;
+    const float attack = ammunition.get_data("value_type") == 0 ? use.actor.magic_attack : use.actor.strength_attack;
+    shot.set_base_pain((1 + (weapon ? weapon->get_data("pain_xishu") : 0)) * ammunition.get_data("pain_xishu") * attack);
+    shot.e = static_cast<element>(to_int(ammunition.get_data("pain_element")));
+    if (ammunition.id == bullet_id::piercing_bolt) shot.remove_defence += 0.15f;
+    use.target->all_pain_process(shot, use.actor.self(), use.lines);
+    use.say(ammunition._name() + "造成" + shot.get_pain_string() + "伤害");
+    return shot.pain;
+}
+
+void spend(skill_use& use, const ref<item>& ammunition, int count) {
+    int saved = 0;
+    if (game().player->has_talent(talent_id::hunter) && ammunition->get_data("bullet_type") == recoverable_kind) {
+        for (int shot = 0; shot < count; ++shot) saved += rng::chance(0.3f);
+    }
+    use.actor.base_character->this_bag->lower_entry(ammunition, count - saved);
+    if (saved > 0) use.say(text::format("节省了{0}弹药", saved));
+}
+
+}  // namespace
+
+std::string shoot_ammunition(skill_use& use) {
+    const auto chosen = std::exchange(battle().bullet_list, {});
+    if (!use.target) return "";
+    const pain_info shot = ready_weapon(use);
+    float total = 0;
+    for (const auto& [ammunition, count] : chosen) {
+        for (int fired = 0; fired < count; ++fired) total += fire(use, shot, *ammunition);
+    }
+    for (const auto& [ammunition, count] : chosen) spend(use, ammunition, count);
+    return text::format("造成{0}伤害(总伤害)", total);
+}
+
+}  // namespace qingya
