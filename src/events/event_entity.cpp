@@ -53,6 +53,7 @@ void event_entity::open(int id) {
     frames().on_first_frame([window] {
         if (window == open_window) window->show();
     });
+    main_screen().update_event_window();
 }
 
 ref<event_entity> event_entity::current() { return open_window; }

@@ -20,6 +20,12 @@ namespace {
 
 constexpr float seconds_per_character = 0.1f;
 
+// Tags, such as those around the player's name, take no time to type and are never shown in part.
+std::size_t past_tags(const std::string& s, std::size_t at) {
+    while (at < s.size() && s[at] == '<' && s.find('>', at) != std::string::npos) at = s.find('>', at) + 1;
+    return at;
+}
+
 void wake_after_rescue() {
     const auto player = game().player;
     player->change_mp(player->max_mp);
@@ -97,7 +103,8 @@ void talk_system::display_text(const std::string& s) {
 void talk_system::type_from(const std::string& s, std::size_t at) {
     is_display = at < s.size();
     if (is_display) {
-        const std::size_t next = at + text::character_size(s, at);
+        const std::size_t letter = past_tags(s, at);
+        const std::size_t next = letter < s.size() ? past_tags(s, letter + text::character_size(s, letter)) : letter;
         talk_text = s.substr(0, next);
         typing = frames().after(seconds_per_character, [this, s, next] { type_from(s, next); });
     }

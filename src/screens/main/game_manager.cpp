@@ -4,10 +4,12 @@
 
 #include "activities/game_session.hpp"
 #include "platform/log.hpp"
+#include "screens/main/creation_backdrop.hpp"
 #include "screens/main/links.hpp"
 #include "screens/main/message_log.hpp"
 #include "screens/main/season_backdrop.hpp"
 #include "screens/main/set_name_plane.hpp"
+#include "screens/main/status_plane.hpp"
 
 namespace qingya {
 namespace {
@@ -43,7 +45,10 @@ void game_manager::start() {
     get<season_backdrop>();
     get<message_log>();
     const bool is_new_game = game_session::game_start();
-    if (is_new_game) get<set_name_plane>().open();
+    get<status_plane>().red_point_start();
+    if (!is_new_game) return;
+    get<creation_backdrop>();
+    get<set_name_plane>().open();
 }
 
 }  // namespace qingya

@@ -1,6 +1,7 @@
 #include "screens/main/set_name_plane.hpp"
 
 #include "activities/world_options.hpp"
+#include "screens/main/world_setting_plane.hpp"
 #include "ui/text_input.hpp"
 
 namespace qingya {
@@ -19,14 +20,15 @@ set_name_plane::set_name_plane() : window("尊姓大名", 1100, 560) {
     auto& lname_input = add<ui::text_input>(fields, "名", 6).accept(is_ideograph);
 
     auto& answers = add<ui::stack>(page.cut_bottom(96), ui::row(48));
-    answers.add<ui::button>("随机取名", [this] {
-        world_options::name_player("", "");
-        close();
-    });
-    answers.add<ui::button>("确定").primary().on_press([this, &fname_input, &lname_input] {
-        world_options::name_player(fname_input.text(), lname_input.text());
-        close();
-    });
+    answers.add<ui::button>("随机取名", [this] { finish("", ""); });
+    answers.add<ui::button>("确定").primary().on_press(
+        [this, &fname_input, &lname_input] { finish(fname_input.text(), lname_input.text()); });
+}
+
+void set_name_plane::finish(const std::string& family_name, const std::string& given_name) {
+    world_options::name_player(family_name, given_name);
+    close();
+    screen<world_setting_plane>().open();
 }
 
 }  // namespace qingya

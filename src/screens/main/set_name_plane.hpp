@@ -11,6 +11,9 @@ public:
     static constexpr layer home_layer = layer::name_entry;
 
     set_name_plane();
+
+private:
+    void finish(const std::string& family_name, const std::string& given_name);
 };
 
 }  // namespace qingya

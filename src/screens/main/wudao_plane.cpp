@@ -1,0 +1,23 @@
+#include "screens/main/wudao_plane.hpp"
+
+#include "core/character.hpp"
+#include "core/wudao_class.hpp"
+#include "ui/scroll_view.hpp"
+#include "world/data_manager.hpp"
+
+namespace qingya {
+
+void wudao_plane::open_wudao() {
+    clear();
+    const auto& insights = game().player->wudao;
+    auto& list = add<ui::scroll_view>(area(), ui::grid(3, 104));
+    for (const auto& [id, level] : insights) {
+        const wudao_class insight = wudao_class::get_by_id(id);
+        list.add<ui::button>(insight.get_name(level),
+                             [info = insight.get_info(level)] { game().em->add_temp_event(info); });
+    }
+    if (insights.empty()) add<ui::label>(area(), "尚无所悟。每逢突破境界，便可参悟一道。").muted().centered();
+    open();
+}
+
+}  // namespace qingya

@@ -1,0 +1,88 @@
+#include "screens/story/event_window.hpp"
+
+#include <algorithm>
+
+#include "events/event_entity.hpp"
+#include "platform/text.hpp"
+#include "screens/common/key_word_label.hpp"
+#include "ui/ui.hpp"
+
+namespace qingya {
+namespace {
+
+constexpr double text_width = 1440;
+constexpr double single_choice_width = 1060;
+constexpr ui::point margin{72, 48};
+constexpr double least_height = 520;
+constexpr double most_height = 920;
+// What a long text leaves to many choices: the half row shows that there are more.
+constexpr double least_choice_room = 450;
+constexpr double rule_height = 44;
+constexpr double choice_gap = 12;
+
+// Many short choices stand side by side.
+ui::layout choice_layout(const event_entity& story) {
+    std::vector<std::string> captions = story.inert_buttons;
+    for (const event_button& choice : story.select_buttons)
+        if (choice.visible) captions.push_back(choice.caption);
+    const auto all_within = [&](int length) {
+        return !any_of(captions, [=](const std::string& caption) {
+            return static_cast<int>(text::length(ui::plain_text(caption))) > length;
+        });
+    };
+    if (captions.size() > 8 && all_within(11)) return ui::grid(3, ui::theme::touch, choice_gap);
+    if (captions.size() > 4 && all_within(18)) return ui::grid(2, ui::theme::touch, choice_gap);
+    return ui::column(choice_gap);
+}
+
+bool starts_fight(const event_entity& story, int index) {
+    const auto& choices = story.this_event.select;
+    return index < count_of(choices) && std::next(choices.begin(), index)->second == choice::fight;
+}
+
+ui::scroll_view& add_choices(ui::node& frame, event_entity& story) {
+    const ui::layout flow = choice_layout(story);
+    const double width = flow.columns > 1 ? text_width : single_choice_width;
+    auto& list = frame.add<ui::scroll_view>({0, 0, width + ui::scroll_view::gutter, most_height}, flow);
+    for (int index = 0; index < count_of(story.select_buttons); ++index) {
+        const event_button& choice = story.select_buttons[index];
+        if (!choice.visible) continue;
+        auto& row = list.add<ui::button>(choice.caption, [pressed = story.self(), index] { pressed->press(index); });
+        row.enable(choice.interactable);
+        if (starts_fight(story, index)) row.accent(ui::theme::alert);
+    }
+    for (const std::string& caption : story.inert_buttons) list.add<ui::button>(caption).enable(false);
+    return list;
+}
+
+}  // namespace
+
+// Until a window's script has run, the last page stays, so that nothing flickers and no press gets through.
+void event_window::update() {
+    const ref<event_entity> story = event_entity::current();
+    show(story != nullptr);
+    if (!story) return clear();
+    if (story->is_shown) draw(*story);
+}
+
+void event_window::draw(event_entity& story) {
+    clear();
+    auto& frame = add<ui::panel>();
+    auto& page = frame.add<ui::scroll_view>({0, 0, text_width + ui::scroll_view::gutter, most_height});
+    page.add<key_word_label>(38).set_string(story.info, true, false);
+    auto& choices = add_choices(frame, story);
+
+    const double text_height = page.content_length();
+    const double choice_room = std::max(least_choice_room, most_height - rule_height - text_height);
+    const double choice_height = std::min(choices.content_length(), choice_room);
+    const double height = std::clamp(text_height + rule_height + choice_height, least_height, most_height);
+    frame.place(ui::canvas_area.centered(text_width + 2 * margin.x, height + 2 * margin.y));
+
+    ui::rect inside = frame.bounds().inset(margin.x, margin.y);
+    inside.w += ui::scroll_view::gutter;
+    choices.place(inside.cut_bottom(choice_height, 0).centered(choices.width(), choice_height));
+    frame.add<ui::divider>(inside.cut_bottom(rule_height, 0).centered(text_width, 12));
+    page.place(inside);
+}
+
+}  // namespace qingya
