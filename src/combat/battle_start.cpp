@@ -121,8 +121,8 @@ void start_passive(fight_character& fc, const skill& passive) {
     }
     if (passive.id != skill_ids::burning_mark) return;
     fight_lines unheard;
-    for (int left = count_of(battle().side(fc.is_enemy)); left > 0; --left) {
-        fc.add_buff(unheard, fight_buff_id::burning_mark, fc.self(), whole_battle);
+    for (const ref<fight_character>& opponent : fight_tool::side_members(fc.is_enemy)) {
+        opponent->add_buff(unheard, fight_buff_id::burning_mark, fc.self(), whole_battle);
     }
 }
 

@@ -51,6 +51,7 @@ std::string damage(skill_use& use, const skill_model& model) {
 
 std::string flying_swords(skill_use& use, const skill_model& model) {
     const std::vector<material> spent = cost_fly_sword(use.actor.self(), to_int(model.value(1)), use.lines);
+    if (spent.empty()) return "";
     const std::string result = deal(use, model, model.calculate_value(use.actor) * rank_sum(spent));
     return result + "(消耗飞剑：" + item::get_list_string(spent, true) + ")";
 }
@@ -102,6 +103,8 @@ fighters status_receivers(const skill_use& use, const skill_model& model) {
         const bool is_ally = use.target && use.target->is_enemy == use.actor.is_enemy;
         return {is_ally ? use.target : use.actor.self()};
     }
+    // What a skill adds to its hit goes with that hit to every opponent.
+    if (model.tt == target_type::enemy && use.sk.aim() == target_type::enemy_all) return opponents_of(use.actor);
     return model.tt == target_type::enemy || is_for_a_side(model) ? side_or_target(use, model) : fighters{};
 }
 

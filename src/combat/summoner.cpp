@@ -108,17 +108,16 @@ void return_sword(const summoner& spirit, fight_character& master) {
 
 void nourish_master(const summoner& fallen, fight_character& master) {
     if (master.is_dead()) return;
-    const auto heal = [&](float amount, const std::string& cause, int decimals, const std::string& unit) {
-        const float healed = master.recovery_hp_process(amount);
-        battle().update_fight_info(master._name() + "因为" + cause + "回复" +
-                                   process_pain_num(healed, element::wood, decimals) + unit);
+    const auto heal = [&](float amount, int decimals) {
+        return process_pain_num(master.recovery_hp_process(amount), element::wood, decimals);
     };
+    const auto tell = [&](const std::string& line) { battle().update_fight_info(master._name() + line); };
     const int brood_level = master.method_level(method_id::brood_spider);
     if (fallen.is_summon_of_kind(summon_kind::young_spider) && brood_level > 0) {
-        heal(fallen.max_hp * (0.025f * brood_level + 0.025f), master.method()->_name(), 2, "生命");
+        tell("因为" + master.method()->_name() + "回复" + heal(fallen.max_hp * (0.025f * brood_level + 0.025f), 2) + "生命");
     }
-    if (fallen.is_summon_of_kind(summon_kind::sword_slave)) heal(master.max_hp * 0.2f, "九幽剑奴", 1, "血量");
-    if (fallen.is_summon_of_kind(summon_kind::flower)) heal(500, "绮花凋谢", 1, "生命");
+    if (fallen.is_summon_of_kind(summon_kind::sword_slave)) tell("因为九幽剑奴回复" + heal(master.max_hp * 0.2f, 1) + "血量");
+    if (fallen.is_summon_of_kind(summon_kind::flower)) tell("因为绮花凋落回复" + heal(500, 1) + "生命");
 }
 
 void take_over_status(summoner& slave, fight_character& master) {

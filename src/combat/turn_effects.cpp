@@ -96,7 +96,9 @@ void poison_aura(fight_character& fc, skill& sk, fight_lines& lines) {
     for (const ref<fight_character>& opponent : opponents_of(fc)) {
         const float poison = fc.magic_attack * 0.1f;
         opponent->add_poison_buff(fc.self(), poison, lines);
-        lines.push_back(strike_named(fc, *opponent, {fc.magic_attack, element::poison}, lines) + "并叠加" +
+        pain_info hit(fc.magic_attack, element::poison);
+        opponent->all_pain_process(hit, fc.self(), lines);
+        lines.push_back("对" + opponent->_name() + "造成" + hit.get_pain_string() + "伤害并叠加" +
                         process_pain_num(poison, element::poison) + "的中毒效果");
     }
 }

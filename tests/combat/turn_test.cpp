@@ -1,0 +1,96 @@
+#include "arena.hpp"
+#include "core/ids/fight_buff.hpp"
+#include "core/ids/skill.hpp"
+#include "core/ids/event.hpp"
+#include "world/area_scan_map.hpp"
+
+namespace qingya {
+namespace {
+
+using turns = arena;
+
+TEST_F(turns, equal_gauges_fill_in_two_seconds_and_act_one_step_apart) {
+    open({fighter()}, {fighter()});
+    frames().run_for(1.96f);
+    EXPECT_EQ(hero->run_timer, 0);
+    while (hero->run_timer == 0) frames().run_frame();
+    EXPECT_LE(battle().ac_timer, 102);
+    EXPECT_EQ(foe->run_timer, 0);
+    frames().run_for(0.04f);
+    EXPECT_EQ(foe->run_timer, 1);
+}
+
+TEST_F(turns, the_speed_outlasts_a_turn_and_a_pause_stops_the_clock) {
+    open({fighter()}, {fighter()});
+    battle().toggle_speed();
+    hero->block->runing();
+    frames().run_for(0.2f);
+    EXPECT_EQ(battle().ac_timer, 20);
+    battle().toggle_pause();
+    frames().run_for(0.2f);
+    EXPECT_EQ(battle().ac_timer, 20);
+}
+
+TEST_F(turns, a_stun_costs_exactly_one_turn) {
+    open({fighter({skill_ids::basic_body_attack})}, {fighter()});
+    hero->add_buff(lines, fight_buff_id::stun, foe, 1);
+    hero->block->runing();
+    EXPECT_EQ(foe->hp, 1000);
+    hero->block->runing();
+    EXPECT_LT(foe->hp, 1000);
+}
+
+TEST_F(turns, a_combatant_killed_as_its_turn_starts_does_nothing) {
+    open({fighter({skill_ids::web_drain})}, {fighter({skill_ids::basic_body_attack, skill_ids::shadow_burst}), fighter()});
+    foe->add_buff_10(hero, lines);
+    foe->hp = 50;
+    foe->block->runing();
+    EXPECT_EQ(battle().enemys.size(), 1u);
+    EXPECT_EQ(hero->hp, 1000);
+    EXPECT_FALSE(battle().is_runing);
+}
+
+TEST_F(turns, a_broken_skill_is_reported_and_the_battle_goes_on) {
+    open({fighter({skill_ids::basic_body_attack})}, {fighter()});
+    hero->skill_list.front()->models = {"0=0=0"};
+    EXPECT_EQ(errors_of([&] { hero->block->runing(); }).size(), 1u);
+    EXPECT_TRUE(battle_logged("在观察形势"));
+    EXPECT_EQ(frames().time_scale, 1);
+}
+
+TEST_F(turns, the_log_is_cut_at_the_start_of_a_line) {
+    open({fighter()}, {fighter()});
+    for (int line = 0; line < 1001; ++line) battle().update_fight_info("甲乙丙丁");
+    battle().fight_info_length_check(5000);
+    EXPECT_EQ(text::length(battle().fight_info.get_string()), 3995);
+    EXPECT_TRUE(battle().fight_info.get_string().starts_with("甲"));
+}
+
+using battle_end = arena;
+
+TEST_F(battle_end, poison_alone_ends_a_battle_which_then_costs_action_points) {
+    open({fighter()}, {fighter()});
+    hero->speed = foe->speed = 0;
+    const int points = game().now_ac_point;
+    foe->add_poison_buff(hero, 150, lines);
+    foe->add_poison_buff(hero, 250, lines);
+    frames().run_for(2.5f);
+    EXPECT_EQ(foe->hp, 200);
+    frames().run_for(1);
+    EXPECT_FALSE(battle().is_open());
+    EXPECT_THAT(screens.calls, testing::Contains("close_battle"));
+    EXPECT_EQ(game().now_ac_point, points - 6);
+}
+
+TEST_F(battle_end, an_exploration_owes_double_instead_of_paying) {
+    game().now_area_scan_map = area_scan_map::get_list_by_id(0);
+    const int owed = game().now_area_scan_map->ac_point;
+    const int points = game().now_ac_point;
+    open({fighter()}, {fighter()}, event_id::exploration_fight);
+    battle().end_battle(battle_result::fled);
+    EXPECT_EQ(game().now_area_scan_map->ac_point, owed + 10);
+    EXPECT_EQ(game().now_ac_point, points);
+}
+
+}  // namespace
+}  // namespace qingya
