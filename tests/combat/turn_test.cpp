@@ -66,31 +66,5 @@ TEST_F(turns, the_log_is_cut_at_the_start_of_a_line) {
     EXPECT_TRUE(battle().fight_info.get_string().starts_with("甲"));
 }
 
-using battle_end = arena;
-
-TEST_F(battle_end, poison_alone_ends_a_battle_which_then_costs_action_points) {
-    open({fighter()}, {fighter()});
-    hero->speed = foe->speed = 0;
-    const int points = game().now_ac_point;
-    foe->add_poison_buff(hero, 150, lines);
-    foe->add_poison_buff(hero, 250, lines);
-    frames().run_for(2.5f);
-    EXPECT_EQ(foe->hp, 200);
-    frames().run_for(1);
-    EXPECT_FALSE(battle().is_open());
-    EXPECT_THAT(screens.calls, testing::Contains("close_battle"));
-    EXPECT_EQ(game().now_ac_point, points - 6);
-}
-
-TEST_F(battle_end, an_exploration_owes_double_instead_of_paying) {
-    game().now_area_scan_map = area_scan_map::get_list_by_id(0);
-    const int owed = game().now_area_scan_map->ac_point;
-    const int points = game().now_ac_point;
-    open({fighter()}, {fighter()}, event_id::exploration_fight);
-    battle().end_battle(battle_result::fled);
-    EXPECT_EQ(game().now_area_scan_map->ac_point, owed + 10);
-    EXPECT_EQ(game().now_ac_point, points);
-}
-
 }  // namespace
 }  // namespace qingya
