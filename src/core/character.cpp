@@ -33,10 +33,12 @@ int extra_years_of_realm(int rank) {
 
 }  // namespace
 
-character::character() : this_bag(make_ref<bag>()), move_timer(rng::between(3, 11)) {}
+// Draws nothing: reading a table, a save or a copy must not change what a seed goes on to give.
+character::character() : this_bag(make_ref<bag>()) {}
 
 ref<character> character::creat_character() {
     auto c = make_ref<character>();
+    c->move_timer = rng::between(3, 11);
     c->skill_library = {skill_ids::basic_qi_attack, skill_ids::basic_body_attack};
     c->power_ranks.push_back(make_ref<power_rank>(pr_type::none));
     c->bind_master();

@@ -188,6 +188,7 @@ void learn_slotted_skills(character& c) {
 
 ref<character> load_npc_by_id(int id) {
     auto c = textasset_datas::record<ref<character>>("npc", id);
+    c->move_timer = rng::between(3, 11);
     c->bind_master();
     return c;
 }

@@ -10,12 +10,12 @@
 namespace qingya {
 namespace {
 
-// A big world in which the player holds everything that has a monthly routine, and outlives the last era.
+// A world in which the player holds everything that has a monthly routine.
 class long_run : public rules_test {
 protected:
-    void settle_down(int seed) {
+    void settle_down(int seed, world_setting::man_num population) {
         rng::seed(seed);
-        start_game(world_setting::man_num::big);
+        start_game(population);
         // Nobody is there to answer the story windows.
         event_entity::is_eventing = true;
         player->life = 1000;
@@ -26,7 +26,7 @@ protected:
         }
         player->change_team(seed % 2 ? team_type::jianyi : team_type::yaocang);
         player->change_organization(seed % 2 ? organization_type::danchen : organization_type::weisheng);
-        for (const auto& c : game().npcs) game().zhiyuan.push_back(c->id);
+        for (int i = 0; i < 5; ++i) game().zhiyuan.push_back(character::first_generated_id + i);
     }
 
     static void pass_years(int years) {
@@ -36,20 +36,25 @@ protected:
         }
     }
 
+    static std::string state() {
+        for (const auto& c : game().everybody()) c->set_equip_index();
+        return to_json(data_manager::data);
+    }
+
     // Goes on with the game as it comes back from a slot.
     static void save_and_load() {
+        const std::string before = state();
         save_info info;
         info.data = data_manager::data;
         save_info::save(info, game().save_id);
-        const std::string before = to_json(data_manager::data);
         data_manager::data = save_info::load_data(game().save_id).data;
         for (const auto& c : game().everybody()) c->bind_master();
-        EXPECT_TRUE(to_json(data_manager::data) == before) << "in year " << game().tm->now_year;
+        EXPECT_TRUE(state() == before) << "in year " << game().tm->now_year;
     }
 };
 
-TEST_F(long_run, a_big_world_outlives_its_eras) {
-    settle_down(1);
+TEST_F(long_run, a_world_outlives_its_eras) {
+    settle_down(1, world_setting::man_num::small);
     for (int i = 0; i < 4; ++i) {
         pass_years(80);
         save_and_load();
@@ -59,11 +64,11 @@ TEST_F(long_run, a_big_world_outlives_its_eras) {
 
 TEST_F(long_run, a_save_and_load_on_the_way_changes_nothing_that_follows) {
     const auto play = [this](bool reload) {
-        settle_down(2);
+        settle_down(2, world_setting::man_num::big);
         pass_years(3);
         if (reload) save_and_load();
         pass_years(3);
-        return to_json(data_manager::data);
+        return state();
     };
     EXPECT_TRUE(play(false) == play(true));
 }

@@ -92,7 +92,7 @@ TEST_F(societies, the_guild_orders_and_promotes_only_for_an_alchemist) {
 
 TEST_F(societies, the_salary_grows_with_the_agencys_name) {
     const auto agency = join(organization_type::weisheng, 4);
-    agency->world_effect = character::get_world_effect_limit(5) + 1;
+    agency->world_effect = 10'000'000;
     player->this_money = {};
     agency->run();
     EXPECT_EQ(player->this_money.get_all_copper(), 2160);
