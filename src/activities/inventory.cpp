@@ -30,7 +30,7 @@ void discard_confirmed(const ref<bag>& from, const ref<item>& entry, const actio
     if (!from->master) return;
     if (const std::string refusal = discard_refusal(from->master, *entry); !refusal.empty())
         return global_tips::tips(refusal);
-    choose_count("丢弃", entry, [=](int count) {
+    choose_count("选择想要丢弃的", entry, [=](int count) {
         if (holds(*from, entry)) drop_on_ground(*from, entry, count);
         done();
     });
@@ -88,17 +88,17 @@ item_details describe(const ref<item>& entry, const ref<character>& owner) {
     return {entry->_name(), "", gift_line(*entry), ui_tool::replace_text_first(description)};
 }
 
-void choose_count(const std::string& verb, const ref<item>& entry, std::function<void(int)> chosen,
+void choose_count(const std::string& title_start, const ref<item>& entry, std::function<void(int)> chosen,
                   std::function<std::string(int)> effect_text) {
     if (entry->num < 2) return chosen(1);
-    dialogs().select_num({"选择想要" + verb + "的" + entry->_name() + "的数量", 1, entry->num, std::move(chosen),
-                          std::move(effect_text), entry});
+    dialogs().select_num(
+        {title_start + entry->_name() + "的数量", 1, entry->num, std::move(chosen), std::move(effect_text), entry});
 }
 
 void use(const ref<character>& owner, const ref<item>& entry, action done) {
     if (!owner->is_player()) return global_tips::tips("你不能使用别人的物品");
     if (!entry->can_use || entry->num <= 0) return;
-    choose_count("使用", entry, [=](int count) {
+    choose_count("选择想要使用的", entry, [=](int count) {
         if (holds(*owner->this_bag, entry)) entry->use_item(owner, std::min(count, entry->num));
         owner->this_bag->process_null_item();
         done();

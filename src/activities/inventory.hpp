@@ -44,8 +44,8 @@ std::string author_credit(const item& i);
 // `owner` may be null.
 item_details describe(const ref<item>& entry, const ref<character>& owner);
 
-// Asks how many of the entry are meant, unless there is only one. `verb` goes into the picker's title.
-void choose_count(const std::string& verb, const ref<item>& entry, std::function<void(int)> chosen,
+// Asks how many of the entry are meant, unless there is only one. The title goes on with the name and "的数量".
+void choose_count(const std::string& title_start, const ref<item>& entry, std::function<void(int)> chosen,
                   std::function<std::string(int)> effect_text = {});
 
 // These may ask questions first. `done` runs only once the bag has changed.

@@ -90,11 +90,11 @@ std::vector<ref<skill_system>> spare_methods(bool only_within_tracks) {
 std::string slot_caption(int slot) {
     const skill_slot place = method()->skill_slots.at(slot);
     if (place.is_lock) return "未解锁";
-    return place.skill_id < 0 ? "空" : skill::get_skill_by_id(place.skill_id)->_name();
+    return place.skill_id < 0 ? "空" : ranked_name(*players_skill(place.skill_id));
 }
 
 info skill_info(const ref<skill>& s) {
-    return {s->_name(), "真气消耗", text::number(s->get_mp()), class_names(s->s_class),
+    return {ranked_name(*s), "真气消耗", text::number(s->get_mp()), class_names(s->s_class),
             s->info + cooldown_note(*s) + "\n" + s->describe};
 }
 
@@ -110,7 +110,7 @@ info method_info(const skill_system& m) {
             text::format("<color=#{0}>第{1}阶:{2}</color>\n", m.level < stage ? "747474" : "ffff00", stage, effect);
         ++stage;
     }
-    return {m._name() + progress_note(m), "真气类型", m.get_mp_type(), {}, description};
+    return {ranked_name(m) + progress_note(m), "真气类型", m.get_mp_type(), {}, description};
 }
 
 info slot_info(int slot) {
@@ -122,7 +122,7 @@ info slot_info(int slot) {
     if (place.is_lock) return page("未解锁", "此功法槽未解锁");
     if (place.skill_id < 0) return page("未装备", "此处未装备功法");
     const ref<skill> held = players_skill(place.skill_id);
-    return page(held->_name(), held->get_ordinary_info());
+    return page(ranked_name(*held), held->get_ordinary_info());
 }
 
 std::string equip_method(int method_id) {

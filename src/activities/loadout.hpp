@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/color_tool.hpp"
 #include "core/fwd.hpp"
 #include "platform/ref.hpp"
 
@@ -28,6 +29,8 @@ std::vector<ref<skill>> spare_skills();
 std::vector<ref<skill>> spare_skills_for(int slot);
 std::vector<ref<skill_system>> spare_methods(bool only_within_tracks);
 
+// The name of a skill or method in the colour of its rank.
+std::string ranked_name(const auto& art) { return color_tool::process_item_rank_string(art.name, art.rank); }
 std::string slot_caption(int slot);
 info skill_info(const ref<skill>& s);
 info divine_ability_info();

@@ -125,7 +125,7 @@ void store::sell(const ref<item>& entry, action done) const {
         sell_from_entry(entry, count);
         done();
     };
-    inventory::choose_count("出售", entry, sell_count,
+    inventory::choose_count("选择想要出售的", entry, sell_count,
                             [entry](int count) { return "获得" + proceeds_of(*entry, count).get_string(); });
 }
 

@@ -74,7 +74,6 @@ void unhide_npc(int id, int place) {
 void become_partner(ref<character> c) {
     if (c->is_partner()) return;
     remove_first(game().npcs, c);
-    remove_first(game().player_home->home_npc, c);
     game().partners.push_back(c);
     remove_first(game().zhiyuan, c->id);
 }

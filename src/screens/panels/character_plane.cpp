@@ -72,6 +72,7 @@ void character_plane::open_on_player() {
     equip_skill_plane_->is_display_gongfacao_tips = false;
     page_ = page::bag;
     display_character(game().player);
+    character_list_->scroll_to_start();
     open();
 }
 

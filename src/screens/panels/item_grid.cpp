@@ -62,13 +62,15 @@ private:
 
     void paint(QPainter& painter) override {
         namespace theme = ui::theme;
-        const ui::color base = is_held() ? theme::well : chosen_ ? theme::button_chosen : theme::card;
+        const ui::color base = is_held() ? theme::well
+                               : chosen_ ? mix(theme::button_chosen, theme::well, 0.35)
+                                         : theme::card;
         const ui::color face = mix(base, tint_, is_hovered() ? 0.2 : 0.12);
         ui::draw_rounded(painter, bounds().inset(chosen_ ? 2 : cell_margin), corner_radius,
                          ui::vertical_wash(0, height(), base, face),
                          chosen_ ? theme::bright_gold : mix(theme::hairline, tint_, 0.45), chosen_ ? 4 : 2);
         name_.draw(painter, name_box(), {.ground = face});
-        note_.draw(painter, note_box(), {.ink = theme::gold, .ground = face});
+        note_.draw(painter, note_box(), {.ink = chosen_ ? theme::bright_gold : theme::gold, .ground = face});
         mark_.draw(painter, mark_box(), {.ink = mix(theme::jade, theme::text, 0.45), .ground = face});
     }
 

@@ -4,7 +4,6 @@
 #include "combat/skill_system.hpp"
 #include "core/messages.hpp"
 #include "platform/text.hpp"
-#include "screens/common/colors.hpp"
 #include "screens/common/key_word_label.hpp"
 #include "ui/panel.hpp"
 
@@ -70,7 +69,8 @@ void loadout_view::display_skill_bag(bool is_skill, bool is_can_sks) {
 void loadout_view::list_skills(const std::vector<ref<skill>>& skills) {
     std::vector<grid_cell> tiles;
     for (const ref<skill>& s : skills)
-        tiles.push_back({s->_name(), s->rank, "", "", [this, s] { display_info(loadout::skill_info(s)); }, s});
+        tiles.push_back(
+            {loadout::ranked_name(*s), s->rank, "", "", [this, s] { display_info(loadout::skill_info(s)); }, s});
     labels_->mark(skill_tab);
     skill_bag_->fill(tiles);
 }
@@ -78,7 +78,8 @@ void loadout_view::list_skills(const std::vector<ref<skill>>& skills) {
 void loadout_view::list_methods(const std::vector<ref<skill_system>>& methods) {
     std::vector<grid_cell> tiles;
     for (const ref<skill_system>& m : methods)
-        tiles.push_back({m->_name(), m->rank, "", "", [this, m] { display_info(loadout::method_info(*m)); }, m});
+        tiles.push_back(
+            {loadout::ranked_name(*m), m->rank, "", "", [this, m] { display_info(loadout::method_info(*m)); }, m});
     labels_->mark(method_tab);
     skill_bag_->fill(tiles);
 }
@@ -86,8 +87,8 @@ void loadout_view::list_methods(const std::vector<ref<skill_system>>& methods) {
 void loadout_view::update_skill_system() {
     const ref<skill_system> method = loadout::method();
     const ref<skill> ability = loadout::divine_ability();
-    skill_system_button_->set(method ? method->_name() : "无");
-    shentong_button_->set(ability ? ability->_name() : "无").show(method != nullptr);
+    skill_system_button_->set(method ? loadout::ranked_name(*method) : "无");
+    shentong_button_->set(ability ? loadout::ranked_name(*ability) : "无").show(method != nullptr);
     slots_->clear();
     for (int index = 0; method && index < count_of(method->skill_slots); ++index) add_slot(index);
 }

@@ -24,7 +24,10 @@ store_plane::store_plane() : window("商店", 2260, 1020) {
     ui::rect footer = shelves.cut_bottom(96);
     footer.w -= ui::scroll_view::gutter + 4;
     add<ui::button>(footer.cut_right(300), "购买").primary().on_press([this] {
-        store_->buy(select_good_, [this] { refresh(); });
+        store_->buy(select_good_, [this] {
+            player_obd_->update_small_label(-1);
+            refresh();
+        });
     });
     selection_text_ = &add<ui::label>(footer.inset(8, 0));
     offers_ = &add<item_grid>(shelves, shelves.h / 5);
@@ -63,7 +66,9 @@ void store_plane::creat_button() {
             select(offer);
             detail_->open(store_->describe(*offer));
         };
-        cells.push_back({store::name_of(*offer), offer->this_item ? offer->this_item->rank : item_rank::none,
+        // The region of a map goes on a line of its own.
+        const std::string name = text::replace_all(store::name_of(*offer), "(", "\n(");
+        cells.push_back({name, offer->this_item ? offer->this_item->rank : item_rank::none,
                          price_tag(store_->cost_text(*offer)), store::is_owned(*offer) ? "已有" : "", show_offer});
     }
     offers_->fill(cells);
