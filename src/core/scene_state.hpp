@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/enums.hpp"
 #include "core/fwd.hpp"
 
@@ -15,6 +17,8 @@ struct scene_state {
     // The breakthrough being attempted.
     pr_type now_tupo_type = pr_type::none;
     int tupo_mode = 0;
+    // The bag entries placed in its formation, one for each herb.
+    std::vector<ref<item>> tupo_formation;
 
     bool life_ended = false;
 };

@@ -89,7 +89,7 @@ public:
 
     // Rebuilds and shows the action menu.
     virtual void open_ac_plane() = 0;
-    // Rebuilds the action menu only if it is shown.
+    // Rebuilds the action menu, and the breakthrough and task screens, only where they are shown.
     virtual void update_ac_plane() = 0;
     virtual void open_power_rank_up_plane() = 0;
 

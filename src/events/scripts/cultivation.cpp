@@ -1,6 +1,7 @@
 // The player's own practice: cultivating, resting, realm breakthroughs and corpse sources.
 #include <algorithm>
 
+#include "activities/breakthrough.hpp"
 #include "combat/skill_system.hpp"
 #include "core/buff.hpp"
 #include "core/ids/buff.hpp"
@@ -123,13 +124,12 @@ void list_realm_tracks(event_entity& window) {
 
 void choose_breakthrough_mode(event_entity& window) {
     for (int mode = 1; mode < count_of(window.select_buttons); ++mode) {
-        window.add_listener(mode, [mode] { scene().tupo_mode = mode; });
+        window.add_listener(mode, [mode] { breakthrough::change_tupo_mode(mode); });
     }
 }
 
 void weaken_breakthrough_talisman(event_entity& window) {
-    constexpr int talisman_mode = 1;
-    if (scene().now_tupo_type != pr_type::yaocang || scene().tupo_mode != talisman_mode) return;
+    if (scene().now_tupo_type != pr_type::yaocang || scene().tupo_mode != breakthrough::mode::talisman) return;
     const auto rank = static_cast<item_rank>(window.player->find_power_rank(pr_type::yaocang)->rank);
     const auto talisman = window.player->this_bag->get_item(item_type::fulu, fulu_id::breakthrough, rank);
     if (!talisman) return;

@@ -3,7 +3,10 @@
 #include "screens/main/ez_place_plane.hpp"
 #include "screens/main/game_manager.hpp"
 #include "screens/main/links.hpp"
+#include "screens/main/power_rank_up_plane.hpp"
 #include "screens/main/status_plane.hpp"
+#include "screens/main/task_plane.hpp"
+#include "screens/main/tupo_plane.hpp"
 #include "screens/story/event_window.hpp"
 #include "screens/story/talk_plane.hpp"
 
@@ -31,9 +34,12 @@ class main_screen_relay final : public main_screen_view {
 
     void update_ac_plane() override {
         if (auto* menu = shown_screen<ac_plane>()) menu->refresh();
+        if (auto* tracks = shown_screen<power_rank_up_plane>()) tracks->refresh();
+        if (auto* preparation = shown_screen<tupo_plane>()) preparation->refresh();
+        if (auto* quests = shown_screen<task_plane>()) quests->refresh();
     }
 
-    void open_power_rank_up_plane() override { log_error("no screen for open_power_rank_up_plane"); }
+    void open_power_rank_up_plane() override { screen<power_rank_up_plane>().open_power_rank_up_plane(); }
 
     void update_event_window() override {
         screen<event_window>().update();

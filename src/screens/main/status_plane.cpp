@@ -13,6 +13,7 @@
 #include "screens/main/ac_plane.hpp"
 #include "screens/main/season_backdrop.hpp"
 #include "screens/main/setting_plane.hpp"
+#include "screens/main/task_plane.hpp"
 #include "screens/main/wudao_plane.hpp"
 #include "screens/panels/character_plane.hpp"
 #include "world/data_manager.hpp"
@@ -24,7 +25,7 @@ namespace {
 constexpr std::size_t free_time_dot = 1;
 
 void open_actions() { screen<ac_plane>().open_ac_plane(); }
-void open_tasks() { log_error("no screen for open_task_plane"); }
+void open_tasks() { screen<task_plane>().open_task_plane(); }
 void open_map() { log_error("no screen for open_map"); }
 
 void show_gauge(ui::bar& gauge, float value, float most) {
