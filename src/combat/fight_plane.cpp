@@ -10,7 +10,9 @@
 #include "core/character.hpp"
 #include "core/ids/event.hpp"
 #include "core/messages.hpp"
+#include "core/scene_state.hpp"
 #include "core/screens.hpp"
+#include "events/event_entity.hpp"
 #include "platform/text.hpp"
 #include "world/area_scan_map.hpp"
 #include "world/data_manager.hpp"
@@ -24,6 +26,11 @@ constexpr std::array exploration_fights = {event_id::exploration_boss, event_id:
 
 /// Five points, and one more for every three seconds of battle time.
 int action_point_cost(int fixed_steps) { return fixed_steps / 150 + 5; }
+
+void pay_for_battle(int cost) {
+    game().remove_ac_point(cost);
+    game_tips::update_text(text::format("这次战斗消耗了{0}行动力", cost), tips_type::character);
+}
 
 void drop_spent_talisman(const ref<fight_character>& fc, fight_lines& lines) {
     const ref<item> talisman = fc->now_fulu;
@@ -100,21 +107,30 @@ void fight_plane::end_battle(battle_result result) {
     if (!is_open()) return;
     clock_ = nullptr;
     is_runing = false;
+    run_plane.hide();
     time_reset();
     for (const bool is_player : {true, false}) {
         for (const ref<fight_block>& tile : side(is_player)) tile->fc->set_temp_hp();
     }
     battle_screen().close_battle();
+    settle(result);
+}
+
+void fight_plane::settle(battle_result result) {
+    // No story window opens meanwhile, so that the outcome is read before whatever it, or a passing month, sets off.
+    const bool was_eventing = std::exchange(event_entity::is_eventing, true);
+    event_batch story;
 
     // An exploration owes its points until it ends, which the outcome may bring about. Any other battle pays after
     // its outcome: paying may pass a month, and the outcome has to find the world as it was fought in.
     const int cost = action_point_cost(std::exchange(ac_timer, 0));
     const bool is_exploring = contains(exploration_fights, fight_id);
-    if (is_exploring) game().now_area_scan_map->ac_point += 2 * cost;
-    guarded([&] { result == battle_result::fled ? run_end() : fight_end(result == battle_result::won); });
-    if (is_exploring) return;
-    game().remove_ac_point(cost);
-    game_tips::update_text(text::format("这次战斗消耗了{0}行动力", cost), tips_type::character);
+    if (is_exploring) guarded([&] { game().now_area_scan_map->ac_point += 2 * cost; });
+    guarded([&] { story = result == battle_result::fled ? run_end() : fight_end(result == battle_result::won); });
+    if (!is_exploring) guarded([&] { pay_for_battle(cost); });
+
+    event_entity::is_eventing = was_eventing;
+    if (!scene().life_ended) game().em->insert_array_event(story);
 }
 
 bool fight_plane::refuse_while_acting() {

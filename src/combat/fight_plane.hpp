@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/battle_menu.hpp"
 #include "combat/fight_block.hpp"
 #include "combat/fight_place.hpp"
 #include "core/fwd.hpp"
@@ -12,6 +13,7 @@
 #include "core/rich_text.hpp"
 #include "platform/frame_loop.hpp"
 #include "platform/ref.hpp"
+#include "world/event_manager.hpp"
 
 namespace qingya {
 
@@ -35,6 +37,7 @@ struct fight_plane {
     fight_place_type base_type = fight_place_type::none;
     fight_place player_place;
     fight_place enemy_place;
+    battle_menu run_plane;
     std::vector<ref<fight_character>> temp_target;       ///< The first pick of a two-step skill.
     std::vector<std::pair<ref<item>, int>> bullet_list;  ///< Ammunition for the next shot.
     std::map<const fight_character*, std::vector<material>> fly_sword_dic;
@@ -70,8 +73,9 @@ struct fight_plane {
     // The player's turn and the outcomes
     /// Offers the acting combatant's actions; the chosen one calls `end_round` or `end_battle`.
     void display_run_plane();
-    void fight_end(bool result);
-    void run_end();
+    /// These apply the outcome and return the story windows that tell of it.
+    event_batch fight_end(bool result);
+    event_batch run_end();
 
 private:
     void set_gauges();
@@ -79,6 +83,8 @@ private:
     void fixed_step();
     void remove_fallen();
     void end_if_decided();
+    void fight_close_process();
+    void settle(battle_result result);
     void resume_time();
     bool refuse_while_acting();
     void process_place(const fight_place& realm, bool is_new, bool is_player);

@@ -1,5 +1,7 @@
 #include "combat/fighter_sheet.hpp"
 
+#include <cmath>
+
 #include "combat/fight_character.hpp"
 #include "combat/skill.hpp"
 #include "combat/skill_system.hpp"
@@ -22,6 +24,13 @@ std::string describe(const skill_system& method) {
 
 }  // namespace
 
+std::string brief_number(float value) {
+    if (value >= 1e12f) return "无穷";
+    if (value >= 1e8f) return text::fixed(value / 1e8f, 1) + "亿";
+    if (value >= 1e5f) return text::fixed(value / 1e4f, 1) + "万";
+    return text::fixed(std::ceil(value), 0);
+}
+
 std::string statistics(const fight_character& fc) {
     const ref<skill_system> method = fc.method();
     return text::format(
@@ -34,8 +43,8 @@ std::vector<row> statuses(const fight_character& fc) {
     constexpr int longest_shown = 100'000;
     std::vector<row> rows;
     for (const ref<fight_buff>& status : fc.buff_list) {
-        rows.push_back(
-            {status->name, status->during > longest_shown ? "永久" : std::to_string(status->during), status->get_info()});
+        rows.push_back({status->name, status->during > longest_shown ? "永久" : std::to_string(status->during),
+                        status->get_info()});
     }
     return rows;
 }

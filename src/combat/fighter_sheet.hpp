@@ -14,6 +14,8 @@ struct row {
     std::string details;  ///< Shown as a toast when the row is pressed.
 };
 
+/// A whole number, rounded up, in at most six characters: "12.5万".
+std::string brief_number(float value);
 std::string statistics(const fight_character& fc);
 std::vector<row> statuses(const fight_character& fc);
 /// Its method, if it has one, and then its skills.
