@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 
+#include "core/ids/area.hpp"
 #include "screens/map/geography.hpp"
 #include "screens/map/landmarks.hpp"
 #include "world/map_area_info.hpp"
@@ -100,7 +101,8 @@ private:
         constexpr std::size_t piece = 24;
         style.setCapStyle(Qt::FlatCap);
         for (std::size_t first = 0; first + 1 < points.size(); first += piece) {
-            const QPolygonF part = polygon({points.begin() + first, points.begin() + std::min(first + piece + 1, points.size())});
+            const QPolygonF part =
+                polygon({points.begin() + first, points.begin() + std::min(first + piece + 1, points.size())});
             add(part.boundingRect(), [=](QPainter& painter) {
                 painter.setPen(style);
                 painter.drawPolyline(part);
@@ -149,7 +151,8 @@ private:
             for (double x = brush_.between(0, 150); x < sheet.w; x += 150) {
                 const point foot = brush_.near({x, y}, 26, 8);
                 const double swell = std::sin(x / 310 + y / 420) + std::sin(y / 190 - x / 670) + brush_.stray(0.7);
-                if (swell < 0.1 || is_land(foot - point{70, 30}) || is_land(foot + point{70, -30}) || is_land(foot)) continue;
+                if (swell < 0.1 || is_land(foot - point{70, 30}) || is_land(foot + point{70, -30}) || is_land(foot))
+                    continue;
                 const color tint = (swell > 1.2 ? color{0xeef2e2} : water_ink).with_alpha(0.2 + swell * 0.13);
                 add_standing(foot, 130, 36, [=](QPainter& painter) { wave(painter, foot, 126, tint); });
             }
@@ -177,8 +180,9 @@ private:
         for (const geography::blot& lake : geography::lakes) {
             const point middle = on_sheet(lake.middle);
             add_patch(shore_of(lake, brush_.seed()), fresh_water, pen(water_ink.with_alpha(0.7), 2));
-            add_standing(middle + point{0, 8}, 70, 20,
-                         [=](QPainter& painter) { wave(painter, middle + point{0, 8}, 70, water_ink.with_alpha(0.5)); });
+            add_standing(middle + point{0, 8}, 70, 20, [=](QPainter& painter) {
+                wave(painter, middle + point{0, 8}, 70, water_ink.with_alpha(0.5));
+            });
             clearings_.push_back(rect::around(middle, lake.width, lake.height));
         }
         for (const geography::blot& islet : geography::islets)
@@ -195,7 +199,8 @@ private:
         }
         QPen dots = pen(color{0x6a4e2c}.with_alpha(0.6), 4);
         dots.setDashPattern({2, 2.5});
-        for (const line& road : geography::roads) add_line(rounded(roughened(laid_on_sheet(road), 2, 0.13, brush_.seed()), 1), dots);
+        for (const line& road : geography::roads)
+            add_line(rounded(roughened(laid_on_sheet(road), 2, 0.13, brush_.seed()), 1), dots);
         for (const map_area_info& area : map_area_info::get_list())
             if (area.id != area_id::drifting_island)
                 clearings_.push_back(rect::around(on_sheet({area.position.x, area.position.y}), 200, 130));
@@ -203,7 +208,8 @@ private:
 
     bool has_room(point foot, double width, double height) const {
         const QRectF ground(foot.x - width * 0.3, foot.y - height * 0.55, width * 0.6, height * 0.55);
-        return std::none_of(clearings_.begin(), clearings_.end(), [&](rect taken) { return ground.intersects(to_qt(taken)); }) &&
+        return std::none_of(clearings_.begin(), clearings_.end(),
+                            [&](rect taken) { return ground.intersects(to_qt(taken)); }) &&
                is_land(foot + point{width / 2, 12});
     }
 
@@ -219,7 +225,8 @@ private:
             add_standing(foot, size * 1.3, size * 1.1, [&tract, foot, size, seed = brush_.seed()](QPainter& painter) {
                 landmarks::grow(painter, tract, foot, size, seed);
             });
-            if (tract.kind == growth::fields) clearings_.push_back(rect::around(foot - point{0, size * 0.2}, size, size * 0.4));
+            if (tract.kind == growth::fields)
+                clearings_.push_back(rect::around(foot - point{0, size * 0.2}, size, size * 0.4));
         }
     }
 
@@ -239,7 +246,9 @@ private:
         for (const geography::blot& each : geography::clouds) {
             const point foot = on_sheet(each.middle);
             add(to_qt(rect::around(foot, each.width, each.width * 0.5)),
-                [foot, width = each.width, seed = brush_.seed()](QPainter& painter) { cloud(painter, foot, width, seed); });
+                [foot, width = each.width, seed = brush_.seed()](QPainter& painter) {
+                    cloud(painter, foot, width, seed);
+                });
         }
     }
 
