@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "activities/action_menu.hpp"
 #include "activities/breakthrough_terms.hpp"
 #include "combat/skill_system.hpp"
 #include "core/bag.hpp"
@@ -120,7 +121,7 @@ std::string track_caption(const power_rank& track) {
 }
 
 bool choose_track(pr_type type) {
-    if (!check_can_tupo()) return false;
+    if (!action_menu::check_can_ac() || !check_can_tupo()) return false;
     const int rank = game().player->find_power_rank(type)->rank;
     if (rank >= power_rank_tool::top_rank) return refuse("该境界已到达最大无法突破");
     if (type != pr_type::none && rank >= game().player->find_power_rank(pr_type::none)->rank)

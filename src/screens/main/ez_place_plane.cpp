@@ -20,7 +20,7 @@ constexpr std::array<ui::point, quick_places::max_buttons> positions{{{-570, 90}
                                                                       {640, -50},
                                                                       {753, -330},
                                                                       {1050, -190}}};
-constexpr ui::point middle{1130, 480};
+constexpr ui::point middle{1130, 466};
 
 void paint_post(QPainter& painter, ui::rect box) {
     const ui::point foot{box.center().x, box.bottom() - 12};

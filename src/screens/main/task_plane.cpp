@@ -44,8 +44,8 @@ task_plane::task_plane() : window("任务", 2100, 960) {
 }
 
 void task_plane::open_task_plane() {
-    show_tab(true);
     open();
+    show_tab(true);
 }
 
 void task_plane::show_tab(bool is_new) {
@@ -56,6 +56,7 @@ void task_plane::show_tab(bool is_new) {
     if (now_task_) expanded_.emplace(now_task_->is_tips, now_task_->get_category());
     refresh();
     list_->scroll_to_start();
+    if (chosen_row_) chosen_row_->reveal();
 }
 
 void task_plane::refresh() {
@@ -82,7 +83,8 @@ void task_plane::add_group(const group_key& key, const std::vector<int>& ids) {
         if (!expanded_.erase(key)) expanded_.insert(key);
         refresh();
     });
-    head.left().badge(std::to_string(ids.size())).named(key.second);
+    const bool awaits_hand_in = any_of(ids, [](int id) { return hand_in::can_hand_in(book().find_now_task(id)); });
+    head.left().badge(is_new_ && awaits_hand_in ? "可交付" : std::to_string(ids.size())).named(key.second);
     if (!is_expanded) return;
     for (const int id : ids) creat_task_button(is_new_ ? book().find_now_task(id) : task::get_task_by_id(id));
 }
@@ -96,6 +98,7 @@ void task_plane::creat_task_button(const ref<task>& t) {
         detail_->scroll_to_start();
     });
     row.left().choose(now_task_ && now_task_->id == t->id).named(ui::plain_text(t->get_name()));
+    if (row.is_chosen()) chosen_row_ = row;
     if (hand_in::can_hand_in(t)) row.badge("可交付");
 }
 

@@ -35,6 +35,7 @@ private:
 
     ui::tabs* tabs_;
     ui::scroll_view* list_;
+    ui::handle<> chosen_row_;
     ui::scroll_view* detail_;
     ui::button *set_task_button_, *end_task_button_;
 

@@ -10,18 +10,18 @@
 namespace qingya {
 namespace {
 
-constexpr double text_width = 1440;
+constexpr double text_width = 1560;
 constexpr double single_choice_width = 1060;
 constexpr ui::point margin{72, 48};
 constexpr double least_height = 520;
-constexpr double most_height = 920;
+constexpr double most_height = 940;
 // What a long text leaves to many choices: the half row shows that there are more.
 constexpr double least_choice_room = 450;
 constexpr double rule_height = 44;
 constexpr double choice_gap = 12;
 
-// Many short choices stand side by side.
-ui::layout choice_layout(const event_entity& story) {
+// Short choices stand side by side when they are many, or when one below the other they would not fit into `room`.
+ui::layout choice_layout(const event_entity& story, double room) {
     std::vector<std::string> captions = story.inert_buttons;
     for (const event_button& choice : story.select_buttons)
         if (choice.visible) captions.push_back(choice.caption);
@@ -30,8 +30,9 @@ ui::layout choice_layout(const event_entity& story) {
             return static_cast<int>(text::length(ui::plain_text(caption))) > length;
         });
     };
+    const bool is_crowded = captions.size() > 1 && count_of(captions) * (ui::theme::touch + choice_gap) > room;
     if (captions.size() > 8 && all_within(11)) return ui::grid(3, ui::theme::touch, choice_gap);
-    if (captions.size() > 4 && all_within(18)) return ui::grid(2, ui::theme::touch, choice_gap);
+    if ((captions.size() > 4 || is_crowded) && all_within(20)) return ui::grid(2, ui::theme::touch, choice_gap);
     return ui::column(choice_gap);
 }
 
@@ -40,8 +41,8 @@ bool starts_fight(const event_entity& story, int index) {
     return index < count_of(choices) && std::next(choices.begin(), index)->second == choice::fight;
 }
 
-ui::scroll_view& add_choices(ui::node& frame, event_entity& story) {
-    const ui::layout flow = choice_layout(story);
+ui::scroll_view& add_choices(ui::node& frame, event_entity& story, double room) {
+    const ui::layout flow = choice_layout(story, room);
     const double width = flow.columns > 1 ? text_width : single_choice_width;
     auto& list = frame.add<ui::scroll_view>({0, 0, width + ui::scroll_view::gutter, most_height}, flow);
     for (int index = 0; index < count_of(story.select_buttons); ++index) {
@@ -70,11 +71,11 @@ void event_window::draw(event_entity& story) {
     auto& frame = add<ui::panel>();
     auto& page = frame.add<ui::scroll_view>({0, 0, text_width + ui::scroll_view::gutter, most_height});
     page.add<key_word_label>(38).set_string(story.info, true, false);
-    auto& choices = add_choices(frame, story);
-
     const double text_height = page.content_length();
-    const double choice_room = std::max(least_choice_room, most_height - rule_height - text_height);
-    const double choice_height = std::min(choices.content_length(), choice_room);
+    const double room_left = most_height - rule_height - text_height;
+    auto& choices = add_choices(frame, story, room_left);
+
+    const double choice_height = std::min(choices.content_length(), std::max(least_choice_room, room_left));
     const double height = std::clamp(text_height + rule_height + choice_height, least_height, most_height);
     frame.place(ui::canvas_area.centered(text_width + 2 * margin.x, height + 2 * margin.y));
 

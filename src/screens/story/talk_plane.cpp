@@ -12,7 +12,7 @@ talk_plane::talk_plane() {
     frame.let_pointer_through();
     ui::rect inside = frame.bounds().inset(56, 36);
     left_image_ = &frame.add<head_image_system>(inside.cut_left(290, 48).centered(290, 290));
-    talker_name_text_ = &frame.add<ui::heading>(inside.cut_top(72, 14), "", 44);
+    talker_name_text_ = &frame.add<ui::label>(inside.cut_top(72, 14), "", 46, ui::theme::gold).one_line();
     hint_ = &frame.add<ui::label>(inside.cut_bottom(40, 0), "点击继续", ui::theme::small).muted().right();
     talk_text_ = &frame.add<ui::label>(inside, "", 38).top().spacing(1.45);
 }
