@@ -1,7 +1,7 @@
 #include "arena.hpp"
+#include "core/ids/event.hpp"
 #include "core/ids/fight_buff.hpp"
 #include "core/ids/skill.hpp"
-#include "core/ids/event.hpp"
 #include "world/area_scan_map.hpp"
 
 namespace qingya {
@@ -41,7 +41,8 @@ TEST_F(turns, a_stun_costs_exactly_one_turn) {
 }
 
 TEST_F(turns, a_combatant_killed_as_its_turn_starts_does_nothing) {
-    open({fighter({skill_ids::web_drain})}, {fighter({skill_ids::basic_body_attack, skill_ids::shadow_burst}), fighter()});
+    open({fighter({skill_ids::web_drain})},
+         {fighter({skill_ids::basic_body_attack, skill_ids::shadow_burst}), fighter()});
     foe->add_buff_10(hero, lines);
     foe->hp = 50;
     foe->block->runing();
@@ -64,6 +65,31 @@ TEST_F(turns, the_log_is_cut_at_the_start_of_a_line) {
     battle().fight_info_length_check(5000);
     EXPECT_EQ(text::length(battle().fight_info.get_string()), 3995);
     EXPECT_TRUE(battle().fight_info.get_string().starts_with("甲"));
+}
+
+using battle_end = arena;
+
+TEST_F(battle_end, poison_alone_ends_a_battle_which_then_costs_action_points) {
+    open({fighter()}, {fighter()});
+    hero->speed = foe->speed = 0;
+    const int points = game().now_ac_point;
+    foe->add_poison_buff(hero, 150, lines);
+    foe->add_poison_buff(hero, 250, lines);
+    frames().run_for(2.5f);
+    EXPECT_EQ(foe->hp, 200);
+    frames().run_for(1);
+    EXPECT_FALSE(battle().is_open());
+    EXPECT_THAT(screens.calls, testing::Contains("close_battle"));
+    EXPECT_EQ(game().now_ac_point, points - 6);
+}
+
+TEST_F(battle_end, an_exploration_owes_double_instead_of_paying) {
+    game().now_area_scan_map = make_ref<area_scan_map>();
+    const int points = game().now_ac_point;
+    open({fighter()}, {fighter()}, event_id::exploration_fight);
+    battle().end_battle(battle_result::fled);
+    EXPECT_EQ(game().now_area_scan_map->ac_point, 10);
+    EXPECT_EQ(game().now_ac_point, points);
 }
 
 }  // namespace
