@@ -30,6 +30,12 @@ TEST_F(dialogue, types_a_character_every_tenth_of_a_second_and_a_click_completes
     EXPECT_EQ(talk.index, 2);
 }
 
+TEST_F(dialogue, tags_are_typed_whole_and_take_no_time) {
+    talk.start_talk(talk_id::opening_rescue);
+    talk.display_text("<color=#ff0000>沈</color>青");
+    EXPECT_EQ(talk.talk_text, "<color=#ff0000>沈</color>");
+}
+
 TEST_F(dialogue, speakers_who_are_gone_keep_their_names_and_the_ending_still_runs) {
     talk.start_talk(talk_id::toad_demon_errand);
     EXPECT_EQ(talk.talker_name_text, character_tool::load_npc_by_id(npc_id::sword_elder)->name);

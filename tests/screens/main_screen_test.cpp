@@ -36,6 +36,7 @@ TEST_F(screen_test, creation_leads_through_name_options_and_talents_to_the_openi
     EXPECT_EQ(game().player->gender, gender::female);
     EXPECT_EQ(game().player->this_race, race::silk_spider_sprite);
     EXPECT_EQ(game().setting->hard, world_setting::game_hard::hard);
+    while (shown_event() == event_manager::free_text) user.press("确定");
     EXPECT_EQ(shown_event(), event_id::opening);
     EXPECT_FALSE(user.can_press("存档"));
 }
@@ -70,7 +71,7 @@ TEST_F(main_road, actions_spend_their_points_and_the_status_follows) {
     read_on();
     play("press 修炼\npress 半年");
     read_on();
-    play("press 关闭\nexpect 夏季");
+    play("press 关闭\nexpect 七月  秋季");
     EXPECT_TRUE(user.can_press("行动力:" + std::to_string(game().now_ac_point)));
     EXPECT_GT(player->get_power(), 0);
 }
@@ -104,7 +105,9 @@ TEST_F(main_road, a_quest_is_tracked_then_handed_in_at_its_place) {
     play("press 上古机关\npress 交付\npress 确定");
     EXPECT_EQ(game().now_place, place_id::shanhai_office);
     EXPECT_EQ(player->this_money, before + money(2, 0, 0));
-    play("expect 当前没有追踪的任务目标\npress 已完成\npress 山海司\npress 上古机关\nexpect (已完成)");
+    play("expect 当前没有追踪的任务目标");
+    read_on();
+    play("press 已完成\npress 山海司\npress 上古机关\nexpect (已完成)");
 }
 
 TEST_F(main_road, a_breakthrough_raises_the_realm_and_ends_in_an_insight) {
