@@ -1,4 +1,3 @@
-#include "platform/log.hpp"
 #include "screens/main/ac_plane.hpp"
 #include "screens/main/ez_place_plane.hpp"
 #include "screens/main/game_manager.hpp"

@@ -15,6 +15,7 @@
 #include "screens/main/setting_plane.hpp"
 #include "screens/main/task_plane.hpp"
 #include "screens/main/wudao_plane.hpp"
+#include "screens/map/map_plane.hpp"
 #include "screens/panels/character_plane.hpp"
 #include "world/data_manager.hpp"
 #include "world/place_entity.hpp"
@@ -26,7 +27,7 @@ constexpr std::size_t free_time_dot = 1;
 
 void open_actions() { screen<ac_plane>().open_ac_plane(); }
 void open_tasks() { screen<task_plane>().open_task_plane(); }
-void open_map() { log_error("no screen for open_map"); }
+void open_map() { screen<map_plane>().open_map(); }
 
 void show_gauge(ui::bar& gauge, float value, float most) {
     gauge.set(value, most, text::fixed(value, 0) + "/" + text::fixed(most, 0));
