@@ -27,15 +27,18 @@ std::string save_store::encode(std::string_view json_text) {
     return string_record::wrap(mi_class::Encode(json_text, save_key()));
 }
 
-void save_store::decode(const std::string& name, const std::function<void(std::string)>& parse) const {
+std::string save_store::decode(std::string_view bytes) {
+    return mi_class::Decode(string_record::unwrap(bytes), save_key());
+}
+
+void save_store::read_text(const std::string& name, const std::function<void(std::string)>& parse) const {
     const auto bytes = read(name);
     if (!bytes) return;
     const auto damaged = [&](const std::exception& cause) {
         return failure(text::format("存档文件{0}/{1}已损坏({2})", folder().filename().string(), name, cause.what()));
     };
-    const std::string& key = save_key();
     try {
-        parse(mi_class::Decode(string_record::unwrap(*bytes), key));
+        parse(decode(*bytes));
     } catch (const format_error& cause) {
         throw damaged(cause);
     } catch (const json::error& cause) {

@@ -17,7 +17,7 @@ public:
     template <class T>
     T load_data(const std::string& name) const {
         T loaded{};
-        decode(name, [&](std::string text) { loaded = json::read<T>(std::move(text)); });
+        read_text(name, [&](std::string text) { loaded = json::read<T>(std::move(text)); });
         return loaded;
     }
 
@@ -28,9 +28,11 @@ public:
     }
 
     static std::string encode(std::string_view json_text);
+    // Throws `format_error`.
+    static std::string decode(std::string_view bytes);
 
 private:
-    void decode(const std::string& name, const std::function<void(std::string json_text)>& parse) const;
+    void read_text(const std::string& name, const std::function<void(std::string json_text)>& parse) const;
 };
 
 }  // namespace qingya

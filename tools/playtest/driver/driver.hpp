@@ -23,6 +23,9 @@ public:
     // What a player could press now, scrolling if need be: shown, enabled and not covered. From back to front.
     std::vector<ui::node*> pressables();
     bool can_press(const std::string& caption);
+    ui::node& find_pressable(const std::string& caption) { return find(caption, &ui::node::is_pressable); }
+    // Scrolls the target into view and returns a point at which a press would reach it.
+    ui::point aim_at(ui::node& target);
     void press(const std::string& caption);
     void press(ui::node& target);
     void press_at(ui::point position);
@@ -64,7 +67,6 @@ private:
 
     std::vector<ui::node*> reachable(bool (ui::node::*kind)() const);
     ui::node& find(const std::string& caption, bool (ui::node::*kind)() const);
-    ui::point aim_at(ui::node& target);
     void send_pointer(int event_type, ui::point position, bool is_down);
 
     offscreen_qt qt_;
