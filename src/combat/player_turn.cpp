@@ -75,6 +75,12 @@ bool can_afford(const fighter& actor, const skill& sk) {
     return sk.has_class(skill_class::fulu) || actor->mp >= sk.get_mp(actor);
 }
 
+/// What its skills are paid from.
+std::string reserve_of(const fight_character& actor) {
+    const float left = actor.now_fulu ? actor.now_fulu->use_value() : actor.mp;
+    return (actor.now_fulu ? "威能" : "真气") + std::to_string(to_int(left));
+}
+
 void choose_skill(const fighter& actor, ref<skill> sk) {
     if (!can_afford(actor, *sk)) return say("真气不足");
     const auto special = value_or(special_choices, sk->id);
@@ -88,8 +94,7 @@ void display_skill_plane(const fighter& actor) {
         list.push_back({text::format("{0}|{1}", sk->name, sk->get_mp(actor)), [=] { choose_skill(actor, sk); },
                         can_afford(actor, *sk) ? "" : "真气不足"});
     }
-    const char* prompt = actor->now_fulu ? "选择功法(竖线后是所耗威能)" : "选择功法(竖线后是所耗真气)";
-    display_list(list.empty() ? "没有可用的功法" : prompt, list);
+    display_list(list.empty() ? "没有可用的功法" : "选择功法(名称|消耗),现有" + reserve_of(*actor), list);
 }
 
 void fire_charges(const fighter&) { display_target_plane(target_type::enemy, skill_tool::shot_shuojin); }
@@ -187,10 +192,11 @@ void fight_plane::display_run_plane() {
     bullet_list.clear();
 
     entries list;
-    const auto offer = [&](const char* caption, bool is_offered, void (*choice)(const fighter&)) {
-        if (is_offered) list.push_back({caption, [=] { choice(actor); }});
+    const auto offer = [&](const char* caption, bool is_offered, void (*choice)(const fighter&),
+                           std::string note = "") {
+        if (is_offered) list.push_back({caption, [=] { choice(actor); }, note});
     };
-    offer("功法", true, display_skill_plane);
+    offer("功法", true, display_skill_plane, reserve_of(*actor));
     offer("发射铄金", actor->find_buff(fight_buff_id::molten_gold) && !actor->contains_skill(skill_ids::molten_volley),
           fire_charges);
     offer("引爆疫毒", actor->e == element::plague || actor->base_character->has_talent(talent_id::five_elements),

@@ -67,7 +67,7 @@ void battle_tutorial::show_page(int index) {
     card.add<ui::label>(heading, page.title, ui::theme::large, ui::theme::gold);
 
     ui::rect buttons = body.cut_bottom(ui::theme::touch, 10);
-    card.add<ui::label>(body, page.text).top();
+    card.add<ui::label>(body, page.text, 38).top();
     if (index + 1 == std::ssize(lessons)) {
         card.add<ui::button>(buttons.cut_right(280), "开始战斗", on_done_).primary();
     } else {

@@ -53,15 +53,14 @@ void fight_screen::open() {
     if (!game().is_fight_jiaocheng) teach();
     refresh();
     each_frame_ = frames().every_frame([this](float) { refresh(); });
-    each_step_ = frames().every_fixed_step([this] { numbers_->pain_num_run(); });
     show();
 }
 
 void fight_screen::close() {
-    each_frame_ = each_step_ = nullptr;
+    each_frame_ = nullptr;
     players_->remove_tiles();
     enemies_->remove_tiles();
-    numbers_->remove_all();
+    numbers_->clear();
     log_window_->close();
     info_->close();
     if (tutorial_) tutorial_->remove();
@@ -86,7 +85,7 @@ void fight_screen::update_tiles() {
 void fight_screen::add_pain_num(const ref<fight_block>& block, const std::string& text, color tint, bool is_crit) {
     for (const battle_side* side : {players_, enemies_}) {
         if (const fighter_tile* tile = side->tile_of(block)) {
-            const ui::point origin = tile->to_canvas({fighter_tile::cell.x / 2, 80});
+            const ui::point origin = tile->to_canvas({fighter_tile::cell.x / 2, 110});
             numbers_->add_pain_num(origin, text, to_ui(tint), is_crit);
         }
     }

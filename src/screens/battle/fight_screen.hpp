@@ -44,7 +44,7 @@ private:
     battle_log_window* log_window_;
     fighter_info_plane* info_;
     ui::handle<> tutorial_;
-    frame_loop::ticket each_frame_, each_step_;
+    frame_loop::ticket each_frame_;
     bool is_log_stale_ = true;
 };
 

@@ -1,15 +1,16 @@
 #include "screens/battle/floating_numbers.hpp"
 
-#include <algorithm>
+#include <ranges>
 
 #include "platform/random.hpp"
 
 namespace qingya {
 namespace {
 
-constexpr int lifetime = 50;
-constexpr double rise_per_step = 1.5;
-constexpr std::size_t most_at_once = 48;
+constexpr double lifetime = 1;
+constexpr double rise = 75;
+constexpr double line_height = 46;
+constexpr int most_on_a_tile = 3;
 constexpr ui::color critical_ink{0xfa5218};
 
 }  // namespace
@@ -17,31 +18,28 @@ constexpr ui::color critical_ink{0xfa5218};
 floating_numbers::floating_numbers() : node(ui::canvas_area) { let_pointer_through(); }
 
 void floating_numbers::add_pain_num(ui::point origin, const std::string& text, ui::color tint, bool is_crit) {
-    if (numbers_.size() == most_at_once) remove_oldest();
-    // Those of one moment stand below one another.
-    const auto is_twin = [&](const number& other) { return other.age == 0 && other.origin == origin; };
-    const ui::point offset{rng::range(-45, 45), 44 * (std::ranges::count_if(numbers_, is_twin) % 4)};
-    auto& label = add<ui::label>(ui::rect::around(origin + offset, 300, 64), text, is_crit ? 53 : 44,
-                                 is_crit ? critical_ink : tint);
-    numbers_.push_back({&label.centered().one_line().outlined(), origin});
+    make_room(origin);
+    const ui::rect box = ui::rect::around(origin + ui::point{rng::range(-45, 45), 0}, 300, 64);
+    auto& label = add<ui::label>(box, text, is_crit ? 53 : 44, is_crit ? critical_ink : tint);
+    label.centered().one_line().outlined();
+    const auto drift = [&label, top = box.y](double share) {
+        label.move_to({label.position().x, std::min(label.position().y, top - rise * share)});
+    };
+    label.animate(lifetime, drift, [&label] { label.remove(); });
+    numbers_.push_back({label, origin});
 }
 
-void floating_numbers::pain_num_run() {
-    for (number& each : numbers_) {
-        ++each.age;
-        each.label->move_to(each.label->position() - ui::point{0, rise_per_step});
+// Pushes the older numbers of a tile up, a line apart, and lets the oldest go.
+void floating_numbers::make_room(ui::point origin) {
+    std::erase_if(numbers_, [](const number& each) { return !each.label; });
+    int above = 0;
+    for (const number& each : std::views::reverse(numbers_)) {
+        if (each.origin != origin) continue;
+        const ui::point at = each.label->position();
+        ++above;
+        each.label->move_to({at.x, std::min(at.y, origin.y - each.label->height() / 2 - above * line_height)});
+        if (above >= most_on_a_tile) each.label->remove();
     }
-    while (!numbers_.empty() && numbers_.front().age > lifetime) remove_oldest();
-}
-
-void floating_numbers::remove_oldest() {
-    numbers_.front().label->remove();
-    numbers_.pop_front();
-}
-
-void floating_numbers::remove_all() {
-    numbers_.clear();
-    clear();
 }
 
 }  // namespace qingya

@@ -1,31 +1,25 @@
 #pragma once
 
-#include <deque>
-
 #include "ui/ui.hpp"
 
 namespace qingya {
 
-// The numbers that rise from the tiles. They age in battle time, so they wait while the player chooses.
+// The numbers that rise from the tiles. They age in real time, so that none hangs over a tile while the player chooses.
 class floating_numbers : public ui::node {
 public:
     floating_numbers();
 
     void add_pain_num(ui::point origin, const std::string& text, ui::color tint, bool is_crit);
-    // One fixed step.
-    void pain_num_run();
-    void remove_all();
 
 private:
     struct number {
-        ui::label* label;
+        ui::handle<ui::label> label;
         ui::point origin;
-        int age = 0;  // in fixed steps
     };
 
-    void remove_oldest();
+    void make_room(ui::point origin);
 
-    std::deque<number> numbers_;
+    std::vector<number> numbers_;
 };
 
 }  // namespace qingya

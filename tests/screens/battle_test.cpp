@@ -1,0 +1,90 @@
+#include "combat/fight_character.hpp"
+#include "combat/fight_data.hpp"
+#include "combat/fight_plane.hpp"
+#include "combat/fight_tool.hpp"
+#include "combat/skill.hpp"
+#include "core/ids/event.hpp"
+#include "core/ids/skill.hpp"
+#include "screens/screen_test.hpp"
+
+namespace qingya {
+namespace {
+
+using ::testing::IsEmpty;
+
+class battle_screen_test : public game_screen_test {
+protected:
+    void SetUp() override {
+        game_screen_test::SetUp();
+        player->change_power(20, element::strength);
+        player->extra_skill = {skill_ids::basic_body_attack};
+        game().is_fight_jiaocheng = true;
+    }
+
+    void start(int id) {
+        fight_tool::creat_enemy(id);
+        battle().start_fight(id);
+        user.settle();
+    }
+
+    void wait_for_turn() {
+        for (int tries = 0; tries < 100 && battle().is_open() && !user.can_press("待命"); ++tries) user.wait(0.2f);
+    }
+
+    const std::string blow = skill::get_skill_by_id(skill_ids::basic_body_attack)->name;
+};
+
+TEST_F(battle_screen_test, a_first_battle_is_taught_and_won_by_presses) {
+    game().is_fight_jiaocheng = false;
+    start(event_id::avatar_trial);
+    user.wait(5);
+    EXPECT_EQ(battle().ac_timer, 0);
+    for (int page = 0; page < 4; ++page) {
+        EXPECT_THAT(user.cut_off_texts(), IsEmpty());
+        user.press("下一步");
+    }
+    user.press("开始战斗");
+    EXPECT_TRUE(game().is_fight_jiaocheng);
+
+    for (int turn = 0; turn < 20 && battle().is_open(); ++turn) {
+        wait_for_turn();
+        play("press 功法\npress 返回\npress 功法\npress " + blow + "\npress 上仙化身");
+    }
+    EXPECT_TRUE(battle().enemys.empty());
+    EXPECT_FALSE(user.shows("上仙试炼"));
+    EXPECT_FALSE(user.can_press("暂停"));
+}
+
+TEST_F(battle_screen_test, time_log_and_information_answer_to_their_buttons) {
+    start(event_id::sect_puppet);
+    play("press 2x\npress 暂停\nwait 3");
+    EXPECT_EQ(battle().ac_timer, 0);
+    play("press 继续\nwait 0.1\nexpect 1x");
+    EXPECT_EQ(battle().ac_timer, 10);
+
+    wait_for_turn();
+    play("press 暂停\nexpect 在人物行动时无法使用\npress 战斗记录");
+    EXPECT_FALSE(user.can_press("待命"));
+    play("press 关闭\npress 查看" + player->name + "\nexpect 体魄攻击\npress 功法\npress " + blow + "\npress 关闭");
+    play("press 撤退");
+    EXPECT_FALSE(battle().is_open());
+}
+
+TEST_F(battle_screen_test, every_tile_and_target_of_a_crowd_can_be_reached) {
+    for (const int count : {7, 13, 45}) {
+        fight_tool::creat_enemy(event_id::fish_men);
+        auto& enemies = game().f_data->el;
+        while (count_of(enemies) < count) enemies.push_back(enemies.front()->copy());
+        battle().start_fight(event_id::fish_men);
+        battle().players.front()->runing();
+        user.settle();
+        const std::string last = " #" + std::to_string(count);
+        play("press 查看鱼人" + last + "\npress 关闭\npress 功法\npress " + blow + "\npress 鱼人" + last);
+        const fight_character& struck = *battle().enemys.back()->fc;
+        EXPECT_LT(struck.hp, struck.max_hp);
+        EXPECT_THAT(user.cut_off_texts(), IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace qingya
