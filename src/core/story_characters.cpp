@@ -112,7 +112,7 @@ void shanhai_friend(const ref<character>& c) {
 void winery_master(const ref<character>& c) {
     fond_of_player(c, 50);
     older_than_player(c, rng::between(25, 41));
-    c->add_jiaohu("学习功法", event_id::winery_lessons, 0, true);
+    c->add_jiaohu("学习功法", event_id::winery_lessons, 0, false);
 }
 
 void talisman_master(const ref<character>& c) {

@@ -1,0 +1,205 @@
+// 祁清澜 of the tea house 清风居: from a pendant in the gutter to a companion who may be married.
+#include <array>
+
+#include "core/ids/nature.hpp"
+#include "events/scripts/script_tools.hpp"
+#include "world/time_manager.hpp"
+
+namespace qingya {
+namespace {
+
+ref<character> qinglan() { return character_tool::find_character_by_id(npc_id::teahouse_owner); }
+
+void please(int affinity) { change_affinity(npc_id::teahouse_owner, affinity); }
+
+void offer_once(const std::string& caption, int event, int cost) {
+    if (const auto him = qinglan()) him->add_jiaohu(caption, event, cost, true);
+}
+
+void catch_thief(event_entity&) {
+    game().tm->add_time_event(
+        true, 6, event_id::pendant_thief_caught,
+        "天鸾城传来消息,半年前你拿住的那个通缉犯过了堂,一口气招出四十多桩案子。其中一桩,是在桥头看人卖艺时摸了一位富家公子的玉佩。"
+        "据说衙门后来倒也收到过一枚,招领的告示贴到褪了色,始终无人来认;等到想起来清点,库房的匣子里只剩一团垫底的棉花。"
+        "书吏们互相看了看,在册子上添了“鼠啮”二字。",
+        pen_name::pelwyn);
+}
+
+void meet_qinglan(event_entity&) {
+    character_tool::creat_npc(npc_id::teahouse_owner);
+    ac_event::add_map(place_id::hongzhou_city, "清风居", event_id::tea_house, 0, false);
+}
+
+// Four lines for each season, from spring on.
+constexpr std::array<std::array<const char*, 4>, 4> small_talk = {{
+    {"“春天来了呢,阁下喜欢花吗？”他有些好奇:“若是喜欢,那阁下又喜欢什么花呢？可有特殊的含义？”",
+     "“虽然春天到了,不像冬季那般寒冷,但阁下还是要多注意一些,莫要着凉了。”\n你告诉他,修行到一定地步的人已经不会着凉了,他轻咳了一声:“..咳,一时忘记了,总之阁下记得注意身体就好。”",
+     "“方才我在郊外的时候看见一只鸟儿在跳舞呢,可真有意思,我还是第一次见。”他笑着,你想了想,还是没告诉他那可能是鸟儿在求偶。",
+     "“...昨晚睡得有些不好,半夜一直有鸟儿在叫。”他揉了揉眼睛,眼下有浅浅的青黑:“到刚才它们还在叫,我没忍住,把它们给赶走了,早知道他们这般容易驱赶,我就早点这么办了。”"},
+    {"“天气真是闷热,连我都有些受不了了。”他像是焉了一般躲在阴暗处,努力的凝出一些元炁试图降温,但成果好像不太好。",
+     "“最近清风居的厨子们研究出了新口味的冰糕呢,要不要找天回去试试？”他目光闪亮,你明显的看出来他确实是馋了。",
+     "“不知道这边的野外有没有甘草呢？有些想喝冰镇甘草汤了...”他像是又馋了,小声的念叨着:“待会儿仔细点找找看好了...”",
+     "“外头好像刚下完雨,阁下要出去逛逛吗？”他望了望窗外,又望了望你:“说不定能看见彩虹呢。”"},
+    {"“要喝杯茶吗？前些日子弄到了些茶叶,不喝可惜了。”你点点头,于是他转身去给你泡茶了。",
+     "“秋天了啊...老爷子的生日也差不多到了。”他像是在念叨什么,见你过来,眼神一亮:“阁下来得正好,来帮我想想家人生日该送点什么吧？”",
+     " “阁下的家在哪里呢？有想过要回去一趟吗？”他抬头,望了望月亮:“你的家人应该在盼着你回去吧？”",
+     "“阁下今晚想吃些什么？跟我说说,我可以提前去给你准备。”他笑着,你恍然想起过去似乎也有人笑着问过你差不多的问题。"},
+    {"“下雪了啊,雪景真好看呢。”他伸出手,接了一片雪花,雪花转瞬间就融化在他手心:“唉,要是我有冰元炁就好了。”",
+     "“天气冷了,阁下要不要多穿些衣服应应景？”他捂了捂自己厚重的披风:“如果要的话,我可以唤人帮你弄些厚衣裳来。”",
+     "“阁下不爱多穿衣服是怕打斗的时候会影响到你的灵活度吗？”他想了想:“如果实在是觉得麻烦,阁下可以在战斗之前把外套什么的先扔一边,那便不怕碍事了。”",
+     "“阁下来得正好,我刚泡了一壶茶,还热着呢,来一杯？”他给你倒了一杯茶,清澈的茶水还冒着热气,还没喝下肚,你便已经觉得暖了许多。"},
+}};
+
+void chat(event_entity& window) {
+    const auto& lines = small_talk.at(static_cast<int>(game().tm->now_season));
+    window.this_event.info = lines.at(rng::range(0, count_of(lines)));
+    if (!rng::chance(0.5f)) return;
+    window.this_event.add_tips("好感+1");
+    please(1);
+}
+
+void become_friends() {
+    tell_next(
+        "他愣了一下,随即笑得眼睛都弯了,又赶紧端起茶盏遮住。“那,朋友是要一道吃饭的吧？正好晌午了。”他说只是便饭,结果碟子从桌上一直摆到窗台,"
+        "十样里有七样是甜的。他自己没吃几口,光顾着看你先夹哪一样。你扶着楼梯下来时,觉得整个人都结实了一圈。(体魄+1,祁清澜好感+5)");
+    please(5);
+    if (const auto him = qinglan()) remove_first(him->this_nature, nature_id::refuses_gifts);
+    game().player->change_power(1, element::strength);
+}
+
+void turn_him_away() {
+    tell_next(
+        "“是我唐突了。”他仍旧笑着,替你把茶续到七分满,又一直送到门口,礼数一样不缺。此后桥头的看客里再没有那个人。你去清风居问过一回,"
+        "掌柜的说东家出远门了,没说去哪里,也没说几时回。你这才想到,有些话一个人要攒很久,才够说一次。(智慧+2,祁清澜事件结束)",
+        pen_name::pelwyn);
+    game().player->change_intelligence(2);
+    character_tool::remove_npc(npc_id::teahouse_owner);
+    game().tam->remove_task(task_id::return_jade_pendant);
+}
+
+void pay_visit(event_entity& window) {
+    game().tam->process_task(task_id::visit_qi_qinglan);
+    window.add_button_click(0, become_friends);
+    window.add_button_click(1, turn_him_away);
+}
+
+void return_pendant(event_entity& window) {
+    game().tam->process_task(task_id::return_jade_pendant);
+    if (const auto him = qinglan()) {
+        him->special_gift.push_back(
+            material(food_id::strong_wine, item_type::food, event_id::qinglan_treat, item_rank::none));
+    }
+    window.add_button_click(0, [] {
+        tell_next(
+            "你把手一收,说空口无凭,失主总得讲出个记号。他急得站了起来:“镶金的地方有个牙印！是我五岁时,以为它是饴糖……”话到一半,"
+            "他看见你在笑,耳根一下红透了。你把玉佩放进他手里。他低头系了三回才系上,自己也笑出了声:“从来没有人敢逗我。阁下往后,可以常这样。”"
+            "又小声添了一句,这样的日子,该有一坛天吴春才好,可惜那位庄主只在冬天的青相城酒肆里露过面。(祁清澜好感+30)",
+            pen_name::pelwyn);
+        please(30);
+    });
+    window.add_button_click(1, [] {
+        tell_next(
+            "你把玉佩放进他手里,说了水沟和贼人的事。他用拇指一遍遍摸着那道金镶的断痕,半晌才开口:“是家母留下的。我不敢报官,一报官,家里便知道我在哪儿了。”"
+            "他退后一步,端端正正向你行了个大礼,起身时又有些懊恼:“这样的事,本该开一坛天吴春来谢阁下,可惜我总也买不到,只听说那位庄主冬天会去青相城的酒肆。”(祁清澜好感+25)",
+            pen_name::pelwyn);
+        please(25);
+    });
+}
+
+void bring_wine(event_entity&) {
+    please(15);
+    offer_once("邀请入队", event_id::qinglan_joins, 10);
+}
+
+void set_out_together(event_entity&) {
+    if (const auto him = qinglan()) character_tool::become_partner(him);
+    offer_once("共酌一", event_id::qinglan_first_drink, 30);
+    offer_once("随便逛逛", event_id::qinglan_grandfather, 30);
+}
+
+void face_grandfather(event_entity& window) {
+    if (window.player->get_power() < 5000) {
+        return tell_next(
+            "你只看清了拐杖抬起来的那一下。再睁眼时,你躺在糖画摊子底下,祁清澜躺在你旁边,头上的包比你的还大些。“就这点本事,也敢带他走江湖。”"
+            "老人替你们赔了摊钱,拎起孙子的后领便走。祁清澜两只脚跟在地上拖着,还在朝你喊:“阁下先行一步,我认得后院的狗洞,去去就来！”"
+            "(后来祁清澜果真消失了一段时间)",
+            pen_name::pelwyn);
+    }
+    tell_next(
+        "你接住了那根拐杖。两人从街心打到牌楼顶上,又从牌楼打回街心,三百招过去,谁也没能多进半步。老人忽然收了手,看了看一直挡在你侧后、"
+        "腿抖得厉害却没有逃的孙子。“从前他见了我,只会往桌子底下钻。”他哼了一声,把一只钱袋拍在你怀里,“人交给你了。他夜里踢被子,糖不许多吃。”"
+        "祁清澜望着那背影走远,才发现袋子里除了银子,还有一包他小时候爱吃的松子糖。(获得10两银子)",
+        pen_name::pelwyn);
+    window.player->change_money(money(0, 10, 0));
+}
+
+void share_first_drink(event_entity&) {
+    please(5);
+    game().tm->add_time_event(false, 36, event_id::qinglan_years_later);
+}
+
+void recall_promise(event_entity& window) {
+    if (!qinglan()) return refuse(window, "三年前埋下的那半坛酒,算来该启封了。约好同饮的人已经不在,你便由它继续埋着。");
+    offer_once("共酌二", event_id::qinglan_second_drink, 30);
+}
+
+void share_second_drink(event_entity&) {
+    please(5);
+    offer_once("随便聊聊", event_id::qinglan_confession, 30);
+}
+
+void hear_confession(event_entity&) {
+    please(character::max_affinity);
+    if (const auto him = qinglan()) him->can_marry = true;
+}
+
+// Every third day of work teaches the next dish, until there is none left.
+void learn_dish(int days_worked, std::vector<std::string>& gains) {
+    const int dish = food_id::healing_dish + days_worked / 3 - 1;
+    if (days_worked % 3 != 0 || dish > food_id::water_ground_dish) return;
+    game().food_book.push_back(dish);
+    gains.push_back(item::get_item_by_id(item_type::food, dish)->name + "食谱[厨艺系统未开放]");
+}
+
+void work_a_day() {
+    const auto player = game().player;
+    std::vector<int> leftovers = {food_mate_id::tea_leaves, food_mate_id::glutinous_rice, food_mate_id::red_beans,
+                                  food_mate_id::osmanthus, food_mate_id::milk};
+    std::vector<std::string> gains;
+    for (int kind = 0; kind < 2; ++kind) {
+        const int id = rng::take(leftovers);
+        const int count = rng::between(1, 4);
+        gains.push_back(text::format("{0}*{1}", give_item(item_type::food_mate, id, count), count));
+    }
+    const float days_worked = player->get_data("qingfengju_work_timer") + 1;
+    player->set_data("qingfengju_work_timer", days_worked);
+    learn_dish(to_int(days_worked), gains);
+
+    game().em->insert_event(event_id::tea_house);
+    tell_next(
+        "你闲来无事,决定在清风居帮忙打打下手,顺便赚赚外快。一天下来,掌柜的没有给你工钱,但给了你不少后厨做甜点饮品用剩下的食材。(获得" +
+            text::join(gains, ",") + ")",
+        pen_name::pelwyn);
+    game().remove_ac_point(60);
+}
+
+void enter_tea_house(event_entity& window) { window.add_button_click(0, work_a_day); }
+
+const script_table qinglan_scripts = {
+    {event_id::pendant_thief_caught, catch_thief},
+    {event_id::qinglan_met, meet_qinglan},
+    {event_id::qinglan_chat, chat},
+    {event_id::qinglan_visit, pay_visit},
+    {event_id::qinglan_pendant, return_pendant},
+    {event_id::qinglan_treat, bring_wine},
+    {event_id::qinglan_joins, set_out_together},
+    {event_id::qinglan_grandfather, face_grandfather},
+    {event_id::qinglan_first_drink, share_first_drink},
+    {event_id::qinglan_years_later, recall_promise},
+    {event_id::qinglan_second_drink, share_second_drink},
+    {event_id::qinglan_confession, hear_confession},
+    {event_id::tea_house, enter_tea_house},
+};
+
+}  // namespace
+}  // namespace qingya
