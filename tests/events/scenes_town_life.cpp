@@ -33,12 +33,12 @@ void spider() {
     game().player->add_life_skill(life_skill_id::silk_spinning, 1);
     game().player->add_life_skill(life_skill_id::trade, 1);
     game().player->this_bag->add_item(item_type::lingbao, lingbao_id::spider_silk, 10);
-    game().spider_spous_pool = {"高大", "瘦小", "沉默"};
+    game().spider_spous_pool = {"高大的", "瘦小的", "沉默的"};
 }
 
 void engaged() {
     spider();
-    game().yishu_library = {{1, "高大", "silk_spider_sprite", "", ""}};
+    game().yishu_library = {{1, "高大的", "silk_spider_sprite", "", ""}};
 }
 
 void cruel_bride() {

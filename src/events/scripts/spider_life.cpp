@@ -103,7 +103,8 @@ void meet_candidate(event_entity& window) {
     const race kind = rng::pick(spiders);
     candidates = {{met, description, std::string(enum_name(kind)), "", ""}};
 
-    window.this_event.info += "\n" + description + "的" + character::get_race_name(kind);
+    // Every description ends in 的 already.
+    window.this_event.info += "\n" + description + character::get_race_name(kind);
     window.add_select("就这个", event_id::spider_wedding);
     if (met >= most_candidates || game().spider_spous_pool.empty()) {
         window.add_select("算了,不结婚了", event_id::spouse_search_ended);
