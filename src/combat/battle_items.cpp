@@ -52,9 +52,13 @@ std::string plant_flower(item_use& use) {
     return "为其叠加血生绮花状态";
 }
 
+std::string restore(item_use& use, float amount) {
+    return "为其恢复" + fight_tool::process_pain_num(use.target.recovery_hp_process(amount), element::wood, 1);
+}
+
 template <int Amount>
 std::string heal(item_use& use) {
-    return "为其恢复" + fight_tool::process_pain_num(use.target.recovery_hp_process(Amount), element::wood, 1) + "生命";
+    return restore(use, Amount) + "生命";
 }
 
 std::string cure_poison(item_use& use) {
@@ -62,7 +66,7 @@ std::string cure_poison(item_use& use) {
         poison->value0 -= 400;
         if (poison->value0 <= 0) use.target.remove_time_buff(fight_buff_id::poison);
     }
-    return heal<50>(use) + "并消除其400毒效果";
+    return restore(use, 50) + "生命并消除其400毒效果";
 }
 
 const std::map<int, std::string (*)(item_use&)> effects = {

@@ -94,7 +94,7 @@ void display_skill_plane(const fighter& actor) {
         list.push_back({text::format("{0}|{1}", sk->name, sk->get_mp(actor)), [=] { choose_skill(actor, sk); },
                         can_afford(actor, *sk) ? "" : "真气不足"});
     }
-    display_list(list.empty() ? "没有可用的功法" : "选择功法(名称|消耗),现有" + reserve_of(*actor), list);
+    display_list(list.empty() ? "没有可用的功法" : "选择功法(蓝字为消耗),现有" + reserve_of(*actor), list);
 }
 
 void fire_charges(const fighter&) { display_target_plane(target_type::enemy, skill_tool::shot_shuojin); }
@@ -104,8 +104,8 @@ void burst_plague(const fighter& actor, const fighter& target) {
     hit.is_true = true;
     target->remove_buff(fight_buff_id::plague);
     fight_lines lines;
-    const std::string result = fight_tool::strike(*actor, *target, hit, lines);
-    lines.insert(lines.begin(), actor->_name() + "引爆疫毒" + result);
+    target->all_pain_process(hit, actor, lines);
+    lines.insert(lines.begin(), actor->_name() + "引爆疫毒造成" + hit.get_pain_string() + "伤害");
     fight_tool::process_fight_info(lines);
 }
 

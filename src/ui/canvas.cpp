@@ -28,7 +28,7 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        setViewportUpdateMode(BoundingRectViewportUpdate);
+        setViewportUpdateMode(SmartViewportUpdate);
         setMinimumSize(780, 360);
         viewport()->setMouseTracking(true);
         viewport()->setAttribute(Qt::WA_AcceptTouchEvents);

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(battle_screen_test, a_first_battle_is_taught_and_won_by_presses) {
     game().is_fight_jiaocheng = false;
-    start(event_id::avatar_trial);
+    play("event 3\npress 请化身赐教");
     user.wait(5);
     EXPECT_EQ(battle().ac_timer, 0);
     for (int page = 0; page < 4; ++page) {
@@ -50,7 +50,7 @@ TEST_F(battle_screen_test, a_first_battle_is_taught_and_won_by_presses) {
         wait_for_turn();
         play("press 功法\npress 返回\npress 功法\npress " + blow + "\npress 上仙化身");
     }
-    EXPECT_TRUE(battle().enemys.empty());
+    play("expect 战斗胜利！\npress 确定\nexpect 化身散作一地花瓣");
     EXPECT_FALSE(user.shows("上仙试炼"));
     EXPECT_FALSE(user.can_press("暂停"));
 }

@@ -55,10 +55,10 @@ area_scan_map& area() { return *game().now_area_scan_map; }
 
 /// What the master of each area's greatest depth guards.
 const std::map<int, int> guarded_skills = {
-    {place_id::lost_forest, skill_ids::wood_nurture},    {place_id::molten_mountain, skill_ids::molten_gathering},
-    {place_id::wasteland, skill_ids::mist_step},         {place_id::windy_valley, skill_ids::gale_slash},
-    {place_id::deep_forest, skill_ids::summon_harvest},  {place_id::garuda_nest, skill_ids::poison_aura},
-    {place_id::water_marsh, skill_ids::turtle_guard},    {place_id::haunted_wilds, skill_ids::blazing_burst},
+    {place_id::lost_forest, skill_ids::wood_nurture},   {place_id::molten_mountain, skill_ids::molten_gathering},
+    {place_id::wasteland, skill_ids::mist_step},        {place_id::windy_valley, skill_ids::gale_slash},
+    {place_id::deep_forest, skill_ids::summon_harvest}, {place_id::garuda_nest, skill_ids::poison_aura},
+    {place_id::water_marsh, skill_ids::turtle_guard},   {place_id::haunted_wilds, skill_ids::blazing_burst},
     {place_id::haunted_depths, skill_ids::dragon_roar},
 };
 
@@ -122,8 +122,7 @@ std::string loot_purse() {
     return "一袋铜钱,不只是哪个倒霉蛋死于妖物之手留下的,你将其收入囊中。(获得一袋铜钱)";
 }
 
-void tell_of_loot(outcome& end, const std::string& loot) {
-    std::string story = "经过一番战斗你击杀了妖物,并在妖物附近找到了" + loot;
+void tell_and_look_for_shard(outcome& end, std::string story) {
     if (rng::chance(0.3f)) {
         story += "\n你无意间还捡到了一枚奇怪的碎片。(石桃碎片*1)";
         give_item(item_type::wupin, wupin_id::stone_peach_shard);
@@ -133,12 +132,13 @@ void tell_of_loot(outcome& end, const std::string& loot) {
 
 void beat_monster(outcome& end) {
     const float roll = rng::value();
-    tell_of_loot(end, roll < 0.25f ? loot_herb() : roll < 0.65f ? loot_food() : loot_purse());
+    const std::string loot = roll < 0.25f ? loot_herb() : roll < 0.65f ? loot_food() : loot_purse();
+    tell_and_look_for_shard(end, "经过一番战斗你击杀了妖物,并在妖物附近找到了" + loot);
 }
 
 void beat_fierce_monsters(outcome& end) {
     area().get_lingbao(1);
-    tell_of_loot(end, "一株灵宝(获得一株灵宝)");
+    tell_and_look_for_shard(end, "经过一番战斗你击杀了妖物,并在妖物附近找到了一株灵宝(获得一株灵宝)");
 }
 
 void abandon_exploration(outcome& end) { area().fight_fail_run(end.batch); }

@@ -20,7 +20,8 @@ floating_numbers::floating_numbers() : node(ui::canvas_area) { let_pointer_throu
 void floating_numbers::add_pain_num(ui::point origin, const std::string& text, ui::color tint, bool is_crit) {
     make_room(origin);
     const ui::rect box = ui::rect::around(origin + ui::point{rng::range(-45, 45), 0}, 300, 64);
-    auto& label = add<ui::label>(box, text, is_crit ? 53 : 44, is_crit ? critical_ink : tint);
+    const ui::color lightened = ui::mix(tint, ui::theme::text, 0.35);  // Grey is lost against the night sky.
+    auto& label = add<ui::label>(box, text, is_crit ? 53 : 44, is_crit ? critical_ink : lightened);
     label.centered().one_line().outlined();
     const auto drift = [&label, top = box.y](double share) {
         label.move_to({label.position().x, std::min(label.position().y, top - rise * share)});
