@@ -84,8 +84,7 @@ struct wording : effect_fields {
 
 std::string describe_damage(const wording& w) {
     const auto kind = w.as<element>(w.first_extra);
-    return "对" + w.target + "造成" + w.amount + w.type + "的" + element_tool::get_name(kind) +
-           (kind == element::strength ? "" : "炁") + "伤害";
+    return "对" + w.target + "造成" + w.amount + w.type + "的" + element_tool::get_power_name(kind) + "伤害";
 }
 
 std::string describe_status(const wording& w) {

@@ -10,6 +10,7 @@
 #include "core/ids/buff.hpp"
 #include "core/power_rank.hpp"
 #include "core/social_actions.hpp"
+#include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/text.hpp"
 #include "world/data_manager.hpp"
@@ -102,8 +103,9 @@ character_ac::character_ac(int action_id, ref<character> actor)
 void character_ac::run() {
     try {
         action_of(id).perform(this_character);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // One person's spoilt afternoon must not stop the month for everybody else.
+        log_message(log_kind::info, error.what());
     }
 }
 

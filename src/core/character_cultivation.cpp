@@ -15,6 +15,7 @@
 #include "core/power_rank.hpp"
 #include "core/screens.hpp"
 #include "core/talent.hpp"
+#include "platform/log.hpp"
 #include "platform/text.hpp"
 #include "world/data_manager.hpp"
 #include "world/task_manager.hpp"
@@ -102,8 +103,9 @@ void after_change(character& c) {
     if (c.is_player()) main_screen().update_power_slider();
     try {
         c.get_fc()->set_temp_hp(0);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The cultivation is kept all the same; the figures catch up when they are next built.
+        log_message(log_kind::info, error.what());
     }
 }
 

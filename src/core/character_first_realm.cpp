@@ -56,25 +56,30 @@ constexpr skill_upgrade element_upgrades[] = {
     {skill_ids::ground_technique, skill_ids::ground_mastery},
 };
 
-void upgrade(character& player, const std::string& trait_name, skill_upgrade skills) {
+void upgrade(character& player, const std::string& reason, skill_upgrade skills) {
     player.add_skill_library(skills.mastery);
-    player.tell("因为" + trait_name + "的效果你融会贯通," + skill::get_skill_by_id(skills.technique)->_name() +
-                "升阶为" + skill::get_skill_by_id(skills.mastery)->_name());
+    player.tell(reason + skill::get_skill_by_id(skills.technique)->_name() + "升阶为" +
+                skill::get_skill_by_id(skills.mastery)->_name());
+}
+
+template <class Trait>
+std::string thanks_to(const Trait& trait) {
+    return "因为" + trait.name + "的效果你融会贯通,";
 }
 
 void reach_third_realm(character& player) {
     for (int root = talent_id::gold_root; root <= talent_id::ground_root; ++root) {
-        if (player.has_talent(root)) upgrade(player, talent::get_by_id(root).name, element_upgrades[root]);
+        if (player.has_talent(root)) upgrade(player, thanks_to(talent::get_by_id(root)), element_upgrades[root]);
     }
     if (player.has_combo(combo_id::poison_body)) {
-        upgrade(player, combo::get_list_by_id(combo_id::poison_body).name,
+        upgrade(player, thanks_to(combo::get_list_by_id(combo_id::poison_body)),
                 {skill_ids::poison_technique, skill_ids::poison_mastery});
     } else if (player.has_combo(combo_id::plague_body)) {
-        upgrade(player, combo::get_list_by_id(combo_id::plague_body).name,
+        upgrade(player, thanks_to(combo::get_list_by_id(combo_id::plague_body)),
                 {skill_ids::plague_technique, skill_ids::plague_mastery});
     }
     if (player.has_talent(talent_id::five_elements)) {
-        for (const auto& skills : element_upgrades) upgrade(player, "五灵体", skills);
+        for (const auto& skills : element_upgrades) upgrade(player, "因为五灵体的效果你融会贯通,", skills);
     }
 }
 

@@ -1,10 +1,11 @@
 #include <algorithm>
-#include <string_view>
 
 #include "core/character.hpp"
 #include "core/character_tool.hpp"
+#include "core/ids/nature.hpp"
 #include "core/nature.hpp"
 #include "core/textasset_datas.hpp"
+#include "platform/log.hpp"
 #include "platform/random.hpp"
 #include "platform/text.hpp"
 #include "world/data_manager.hpp"
@@ -25,34 +26,45 @@ const std::string second_of_both =
 const std::string second_of_men = "泽";
 const std::string second_of_women = "欣,丽,梦,娅,茹,蕊,芸,雪,璐,佳,彤,怡,颖,馨,玥,宁,蕾,妍,萱,灵,艺,婷,淑,雅,慧,烟,晴";
 
-// Appends new names to both lists.
-void draw_names(int count, gender of, std::vector<std::string>& used, std::vector<std::string>& names) {
+// Names that are not yet in `taken`, which gains them.
+std::vector<std::string> draw_names(int count, gender of, std::vector<std::string>& taken) {
     const bool woman = of == gender::female;
     const auto families = text::split(surnames, ",");
     const auto firsts = text::split(first_of_both + "," + (woman ? first_of_women : first_of_men), ",");
     const auto seconds = text::split(second_of_both + "," + (woman ? second_of_women : second_of_men), ",");
-    while (count > 0) {
+    std::vector<std::string> names;
+    while (count_of(names) < count) {
         std::string name = rng::pick(families);
         name += rng::pick(firsts);
         if (rng::between(0, 1) == 0) name += rng::pick(seconds);
-        if (contains(used, name)) continue;
-        used.push_back(name);
-        names.push_back(name);
-        --count;
+        if (add_unique(taken, name)) names.push_back(name);
     }
+    return names;
 }
 
+// Trouble with the slot's list of used names is reported but stops nothing, and a damaged list is left as it is.
+// The names of the living are avoided in any case.
 std::vector<std::string> give_out_names(int men, int women) {
-    auto used = save_info::random_name_load(game().save_id);
-    std::vector<std::string> names;
-    draw_names(men, gender::male, used, names);
-    draw_names(women, gender::female, used, names);
-    save_info::random_name_save(used, game().save_id);
+    std::vector<std::string> used;
+    const bool is_readable = guarded([&] { used = save_info::random_name_load(game().save_id); });
+
+    std::vector<std::string> taken = used;
+    for (const ref<character>& person : game().everybody()) taken.push_back(person->name);
+    std::vector<std::string> names = draw_names(men, gender::male, taken);
+    append(names, draw_names(women, gender::female, taken));
+
+    append(used, names);
+    if (is_readable) guarded([&] { save_info::random_name_save(used, game().save_id); });
     return names;
 }
 
 // Nobody has both natures of a pair.
-constexpr std::pair<int, int> clashing_natures[] = {{0, 1}, {0, 4}, {1, 5}, {2, 3}, {4, 5}, {6, 7}, {7, 10}, {8, 9}};
+constexpr std::pair<int, int> clashing_natures[] = {
+    {nature_id::irritable, nature_id::timid},  {nature_id::irritable, nature_id::tolerant},
+    {nature_id::timid, nature_id::haughty},    {nature_id::cruel, nature_id::merciful},
+    {nature_id::tolerant, nature_id::haughty}, {nature_id::aloof, nature_id::warm},
+    {nature_id::warm, nature_id::cold},        {nature_id::generous, nature_id::stingy},
+};
 
 // The natures that can be drawn end at the first nameless record of the table.
 std::vector<int> drawable_natures() {

@@ -16,21 +16,9 @@ namespace {
 // The sea, which is the last region, is never wandered to.
 constexpr int inland_regions = 9;
 
-ref<item> worn_in_slot_of(const character& c, item_type type) {
-    switch (type) {
-        case item_type::fabao: return c.fabao;
-        case item_type::zhuangbei: return c.zhuangbei;
-        case item_type::weapon: return c.weapon;
-        case item_type::chest: return c.chest;
-        case item_type::mounts: return c.mounts;
-        default: return nullptr;
-    }
-}
-
-bool is_better_equipment(const character& c, const item& candidate) {
-    if (!candidate.is_equipment()) return false;
-    const auto worn = worn_in_slot_of(c, candidate.type);
-    return !worn || worn->rank < candidate.rank;
+bool is_better_equipment(const ref<character>& c, const item& candidate) {
+    const auto is_worn_and_as_good = [&](const ref<item>& i) { return i->is_equip(c) && i->rank >= candidate.rank; };
+    return candidate.is_equipment() && !any_of(c->this_bag->get_range_by_type(candidate.type), is_worn_and_as_good);
 }
 
 // -1 when there is nowhere else to go.
@@ -52,7 +40,7 @@ int draw_destination(int from) {
 void character::use_item_run() {
     auto wanted = filter(this_bag->get_list(), [this](const ref<item>& i) {
         return i->can_use && i->income != item_income::bad && i->type != item_type::book && !is_dislike(i->gt) &&
-               (is_like(i->gt) || is_better_equipment(*this, *i));
+               (is_like(i->gt) || is_better_equipment(self(), *i));
     });
     const auto best = std::ranges::max_element(
         wanted, {}, [](const ref<item>& i) { return std::tuple(i->rank, i->income == item_income::good); });

@@ -12,6 +12,8 @@ std::string get_name(element e) {
     return names[index < names.size() ? index : 0];
 }
 
+std::string get_power_name(element e) { return get_name(e) + (e == element::strength ? "" : "炁"); }
+
 bool element_kezhi(element e1, element e2) {
     switch (e1) {
         case element::gold: return e2 == element::wood;

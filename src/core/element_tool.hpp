@@ -13,6 +13,8 @@ inline constexpr std::array six_powers = {element::gold, element::wood,   elemen
                                           element::fire, element::ground, element::strength};
 
 std::string get_name(element e);
+// "金炁" and the like; body strength is no qi and stays "体魄".
+std::string get_power_name(element e);
 // Whether `e1` restrains `e2`.
 bool element_kezhi(element e1, element e2);
 // Any of the nine values, `none` included.

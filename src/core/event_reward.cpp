@@ -9,7 +9,7 @@ namespace {
 
 std::string power_name(element e) {
     if (e == element::none) return "修为";
-    return element_tool::get_name(e) + (e == element::strength ? "" : "炁");
+    return element_tool::get_power_name(e);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/ids/task.hpp"
 #include "core/item.hpp"
 #include "core/messages.hpp"
+#include "core/screens.hpp"
 #include "platform/numbers.hpp"
 #include "world/data_manager.hpp"
 #include "world/event_manager.hpp"
@@ -48,6 +49,7 @@ void take_pill(const dose& d) {
 void take_disguise_pill(const dose& d) {
     d.target->reward = 0;
     d.target->remove_power(d.used.use_value() * d.rank());
+    if (d.target->is_player()) main_screen().update_power_slider();
     after_pill(d);
 }
 

@@ -1,12 +1,13 @@
 #include "core/num_tool.hpp"
 
-#include <array>
 #include <utility>
+
+#include "platform/text.hpp"
 
 namespace qingya::num_tool {
 
 std::string OneBitNumberToChinese(int n) {
-    static constexpr std::array numerals = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    static const auto numerals = text::characters("一二三四五六七八九");
     return n >= 1 && n <= 9 ? numerals[n - 1] : "";
 }
 

@@ -16,8 +16,7 @@ ordered_map<std::string, std::string> load_highlights() {
     auto words = textasset_datas::whole<ordered_map<std::string, std::string>>("high_light");
     for (const element e : {element::gold, element::wood, element::water, element::fire, element::ground,
                             element::strength, element::poison, element::plague}) {
-        words[element_tool::get_name(e) + (e == element::strength ? "" : "炁")] =
-            color_tool::get_element_color_string(e);
+        words[element_tool::get_power_name(e)] = color_tool::get_element_color_string(e);
     }
     return words;
 }

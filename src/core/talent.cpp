@@ -1,6 +1,7 @@
 #include "core/talent.hpp"
 
 #include "core/textasset_datas.hpp"
+#include "platform/log.hpp"
 #include "world/system_data.hpp"
 
 namespace qingya {
@@ -8,7 +9,9 @@ namespace qingya {
 namespace {
 
 std::vector<talent> offered_talents(race r, bool identities) {
-    const std::vector<int> earned = system_data::load_achievement();
+    // Unreadable records cost the unlocked talents, not the new life.
+    std::vector<int> earned;
+    guarded([&] { earned = system_data::load_achievement(); });
     return filter(talent::get_list(), [&](const talent& t) {
         const bool suits_race = contains(t.range, r) || contains(t.range, race::none);
         const bool is_unlocked = t.by_achievement < 0 || contains(earned, t.by_achievement);

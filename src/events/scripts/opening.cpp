@@ -43,7 +43,7 @@ void offer_elements(event_entity& window) {
     const int next = window.player->is_sprite() ? event_id::first_breath_sprite : event_id::first_breath;
     for (int index = 0; index < element_count; ++index) {
         const auto e = static_cast<element>(index);
-        window.add_select(element_tool::get_name(e) + (e == element::strength ? "" : "炁"), next);
+        window.add_select(element_tool::get_power_name(e), next);
     }
 }
 

@@ -70,8 +70,8 @@ void shell::open_scene(scene_kind kind) {
 }
 
 void shell::report(log_kind kind, const std::string& message) {
+    std::cerr << (kind == log_kind::info ? "info: " : "error: ") << message << '\n';
     if (kind == log_kind::info) return;
-    std::cerr << "error: " << message << '\n';
     if (on_error) on_error(message);
     error_plane_.report(global_tips::error_text(kind, message));
 }
