@@ -65,6 +65,13 @@ void add_npc_to_fight(ref<fight_data> fd, int id, bool is_enemy) {
         add_unique(is_enemy ? fd->el : fd->pl, npc);
 }
 
+std::vector<ref<character>> defenders_of(ref<character> victim) {
+    if (victim->team == team_type::none) return {};
+    return filter(character_tool::find_npc_by_place(game().now_place), [&](const ref<character>& other) {
+        return other != victim && (other->team == victim->team || victim->get_heart_value(other->id) < -50);
+    });
+}
+
 float character_fight_point_calculator(ref<character> c) {
     float points = c->get_power();
     for (const ref<item>& gear : {c->zhuangbei, c->weapon, c->fabao})

@@ -23,6 +23,9 @@ ref<character> creat_a_enemy(const std::string& name, const ordered_map<element,
 /// Adds nothing when the world has no such character.
 void add_npc_to_fight(ref<fight_data> fd, int id, bool is_enemy);
 
+/// Those at the player's place who would fight beside an attacked character. Somebody of no sect stands alone.
+std::vector<ref<character>> defenders_of(ref<character> victim);
+
 float character_fight_point_calculator(ref<character> c);
 bool fight(ref<character> attacker, ref<character> target);
 

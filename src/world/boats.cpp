@@ -72,6 +72,7 @@ void data_manager::cost_boat_life(int value, event_entity* ee) {
     boat_life -= value;
     if (boat_life > 0) return;
     boat_id = no_boat;
+    xiulianing = false;
     if (!ee) return;
     ee->set_event(event_id::shipwreck);
     ee->event_process();

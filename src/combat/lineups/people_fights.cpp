@@ -51,10 +51,7 @@ void attack(ref<fight_data> battle) {
     const ref<character> victim = scene().jiaohu_target;
     if (!victim) return;
     battle->el.push_back(victim);
-    if (victim->team == team_type::none) return;
-    for (const ref<character>& other : character_tool::find_npc_by_place(game().now_place))
-        if (other != victim && (other->team == victim->team || victim->get_heart_value(other->id) < -50))
-            battle->el.push_back(other);
+    append(battle->el, fight_tool::defenders_of(victim));
 }
 
 void sect_avengers(ref<fight_data> battle) {

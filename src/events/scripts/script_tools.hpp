@@ -67,6 +67,15 @@ void spend_points(event_entity&) {
     game().remove_ac_point(Points);
 }
 
+// Puts the choices that `Script` adds above those of the record, so that the way out stands last.
+template <event_script Script>
+void before_own_choices(event_entity& window) {
+    const auto own = window.this_event.select;
+    window.claer_select();
+    Script(window);
+    for (const auto& [label, value] : own) window.add_select(label, value);
+}
+
 template <shop Shop>
 void first_button_opens(event_entity& window) {
     window.add_button_click(0, [] { panels().start_store(Shop); });

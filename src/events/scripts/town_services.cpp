@@ -1,5 +1,6 @@
 // Shop doors, the auction, the appraiser, street performing, reading and looking back.
 #include "core/rich_text.hpp"
+#include "core/scene_state.hpp"
 #include "events/scripts/script_tools.hpp"
 
 namespace qingya {
@@ -96,6 +97,10 @@ void recall_events(event_entity& window) {
     }
 }
 
+void read_character_news(event_entity& window) {
+    for (const std::string& line : scene().now_character->near_list) window.this_event.info += line + "\n";
+}
+
 const script_table town_services = {
     {event_id::weapon_shop, first_button_opens<shop::qibingge>},
     {event_id::method_shop, first_button_opens<shop::lingjuan>},
@@ -105,6 +110,7 @@ const script_table town_services = {
     {event_id::street_performance, perform_in_street},
     {event_id::book_study, offer_books},
     {event_id::event_log, recall_events},
+    {event_id::character_news, read_character_news},
 };
 
 const up_button_table town_service_buttons = {

@@ -1,0 +1,179 @@
+// The stops of an exploration run between its battles.
+#include <algorithm>
+#include <array>
+
+#include "combat/skill_system.hpp"
+#include "core/color_tool.hpp"
+#include "core/ids/buff.hpp"
+#include "events/scripts/script_tools.hpp"
+#include "world/area_scan_map.hpp"
+
+namespace qingya {
+namespace {
+
+area_scan_map& run() { return *game().now_area_scan_map; }
+
+bool has_qi_of_type(mp_type type) { return game().player->find_now_skill_system()->mp_type == type; }
+
+void change_hp_by_share(float share) { game().player->change_hp(game().player->max_hp * share); }
+
+void change_mp_by_share(float share) { game().player->change_mp(game().player->max_mp * share); }
+
+// The rest
+
+std::string find_purse() {
+    const float worth = rng::between(0.8f * run().now_enemy_power(), 1.2f * run().now_enemy_power()) * 0.1f;
+    const auto purse = item::get_item_by_id(item_type::wupin, wupin_id::purse);
+    purse->set_data("use_value", static_cast<float>(std::max(to_int(worth), 1)));
+    game().player->this_bag->add_item(purse);
+    return "你在路上捡到一包铜钱,荒无人烟的样子也不像有人能认领的样子,你就将其收入包中了。(获得一袋铜钱)";
+}
+
+std::string step_into_trap() {
+    const int realm = game().player->max_rank();
+    const std::string trap = realm >= 5 ? "却无意间踩到了不只是何等上仙高人布置的灵力大阵,致使你元气大伤。"
+                             : realm < 3 ? "不幸的是你被捕兽夹夹住,废了好大的劲才挣脱出来。"
+                                         : "不想得你时运不济,无意间踩到了不知是谁布置的灵力陷阱,元气大伤。";
+    change_hp_by_share(-0.2f);
+    return trap + "(损失20%最大生命)";
+}
+
+std::string take_a_walk() {
+    const float draw = rng::value();
+    if (draw < 0.05f) {
+        run().get_lingbao(1);
+        return "竟然无意间发现了一株灵宝,你将其小心收入背包中(获得一株灵宝)";
+    }
+    if (draw < 0.3f) {
+        return "无意间收获到了一些食材(" + give_item(item_type::food_mate, rng::pick(run().food_mate_pool)) + "*1)";
+    }
+    if (draw < 0.7f) return find_purse();
+    if (draw < 0.9f) return "可惜一路上什么都没碰到,只好继续前行了。";
+    return step_into_trap();
+}
+
+void rest(event_entity& window) {
+    run().ac_point += 40;
+    window.add_new_select_click("恢复生命", [] {
+        change_hp_by_share(0.3f);
+        tell_next("经过一段时间的调息,你稍微恢复了下自己的体力(恢复30%最大生命)");
+    });
+    if (has_qi_of_type(mp_type::half)) {
+        window.add_new_select_click("恢复真气", [] {
+            change_mp_by_share(0.5f);
+            tell_next("经过一段时间的调息,你稍微恢复了下自己的真气(恢复50%最大真气)");
+        });
+    }
+    window.add_new_select_click("四处走走",
+                                [] { tell_next("难得没有碰到什么妖物,你决定去周围走一走。" + take_a_walk()); });
+}
+
+// The temple
+
+void receive_blessing() {
+    // The position is the value that the status carries into battle.
+    static constexpr std::array blessings = {"(接下来的探索战斗中初始真气自动填充到30%)",
+                                             "(接下来的探索战斗中速度+10%)", "(接下来的探索战斗中防御+10%)",
+                                             "(接下来的探索战斗中攻击+10%)"};
+    const int blessing = rng::between(has_qi_of_type(mp_type::zero) ? 0 : 1, 3);
+    tell_next(
+        std::string(
+            "神像的脸早被风雨磨平了,认不出是哪一位。你拂去供桌上的鸟粪,把翻倒的香炉扶正,没有香,便折了三根草茎插上,恭恭敬敬拜了三拜。\n"
+            "起身时,草茎顶上竟各自亮起一点火星。一股暖意从头顶浇下来,顺着脊背流到脚跟,像是有只很老的手在你肩上按了一按。它大约也很久没有见过人了。") +
+        blessings.at(blessing));
+    game().player->add_buff(buff_id::temple_blessing, static_cast<float>(blessing));
+}
+
+void lose_qi_to_statue() {
+    tell_next(
+        "你刚拜下去便觉得不对:满殿积灰,唯独神像的嘴唇是湿的。殿里起了一阵往里吸的风,你的真气丝丝缕缕从口鼻间被抽了出去。你闭住气倒退着跨出门槛,身后传来一声意犹未尽的叹息。(损失20%最大真气)");
+    change_mp_by_share(-0.2f);
+}
+
+void lose_life_to_statue() {
+    tell_next(
+        "膝盖一沾蒲团就再也抬不起来。你眼看着自己的手背失了血色,神像那张灰白的泥脸却一点点红润起来,眼珠也慢慢转向了你。你咬破舌尖挣开,蒲团翻了个面,底下尽是细细的根须。(损失10%最大生命)");
+    change_hp_by_share(-0.1f);
+}
+
+void lose_strength_to_statue() {
+    const float loss = std::clamp(game().player->get_power() * 0.1f, 1.f, 20.f);
+    tell_next(text::format(
+        "这尊神像塑得未免太好看了些,眼角含笑,衣带像是随时要滑下来。你不过多看了一眼,再回过神已是次日清晨,人躺在供桌底下,腰腿酸软。神龛空了,后窗外有几条雪白的尾巴一闪而过。(体魄-{0})",
+        loss));
+    game().player->change_power(-loss, element::strength);
+}
+
+void receive_curse() {
+    std::vector<void (*)()> curses = {lose_life_to_statue, lose_strength_to_statue};
+    if (has_qi_of_type(mp_type::half)) curses.push_back(lose_qi_to_statue);
+    rng::pick(curses)();
+}
+
+void find_temple(event_entity& window) {
+    run().ac_point += 40;
+    window.add_button_click(0, rng::chance(0.6f) ? receive_blessing : receive_curse);
+}
+
+// The trader
+
+const char* traders_beast() {
+    if (game().now_place == place_id::cliff_bottom) {
+        return "巨大的火焰灵貘,那灵貘全身覆盖着流动的岩浆般的纹理,仿佛是真实流动的岩浆一般。灵貘背上驮着装满各种杂货的包裹,每走一步包裹中的物品都会发出轻微的叮当声。";
+    }
+    if (game().now_place == place_id::lanzhou_wilds) {
+        return "风灵骆驼,它的身体似乎由风沙凝聚而成,轻飘飘地在荒原上行进,不留下任何足迹。它背上的货物袋随风摇曳,仿佛随时都能化作沙尘消失在空中。";
+    }
+    return "巨大的灵狐坐骑,狐狸的毛发如同翠绿的苔藓,与森林的颜色完美融合。灵狐背上驮着装满各种杂货的包裹,每走一步包裹中的物品都会发出轻微的叮当声。";
+}
+
+std::string coloured_rank_name(int rank) {
+    item sample;
+    sample.rank = static_cast<item_rank>(rank);
+    return color_tool::process_item_rank_string(sample.get_rank_name(), sample.rank);
+}
+
+void trade_shards(int rank, int price) {
+    const auto pack = game().player->this_bag;
+    if (!pack->contains_item(item_type::wupin, wupin_id::stone_peach_shard, price)) {
+        return tell_next("你觉得这是一笔划算的买卖,但是自己身上的石桃碎片不怎么够,只能遗憾离开了。");
+    }
+    tell_next("你将石桃碎片取出给他,他也信守承诺将" + coloured_rank_name(rank) +
+              "灵宝,你们友好的分开,不知道以后还能不能能再相遇,你这么想着。");
+    pack->remove_item(item_type::wupin, wupin_id::stone_peach_shard, price);
+    run().lingbao_list[rank] += 1;
+}
+
+void meet_trader(event_entity& window) {
+    run().ac_point += 20;
+    const int rank = rng::between(to_int(run().lingbao_range.x), to_int(run().lingbao_range.y) + 1);
+    const int price = 1 << rank;
+    window.this_event.info = text::format(
+        "你正在小心探索时突然遇到了一个“人”,虽说是人但是长得未免有点怪异,他的眼睛比一般人要大上两倍不止,瞳孔中散发着{0}的微光,他还牵着一只{1}\n这个“人”靠近你后主动跟你搭话,询问你是否有石桃碎片,如果你有{2}枚石桃碎片的话,他愿意用自己的{3}灵宝进行交换,你选择：",
+        rng::chance(0.5f) ? "金色" : "银色", traders_beast(), price, coloured_rank_name(rank));
+    window.add_button_click(0, [rank, price] { trade_shards(rank, price); });
+    window.add_button_click(1, [] { tell_next("你觉得这笔交易不划算就婉拒了他的请求。"); });
+}
+
+// Hazards
+
+void push_through_thorns(event_entity&) { change_hp_by_share(-0.05f); }
+
+void breathe_smoke(event_entity& window) {
+    if (window.player->get_power() >= 2000) {
+        window.this_event.info += "你急忙运转元炁抵御烟雾。怪人见状逃之夭夭,你欲追击却见他如泥鳅般滑入密林,消失无踪。";
+        return;
+    }
+    window.this_event.info += "你便昏厥过去了。醒来后你发现身上的财物少了一些。(金钱损失10%)";
+    window.player->this_money = window.player->this_money * 0.9f;
+    main_screen().update_player_money();
+}
+
+const script_table exploration_nodes = {
+    {event_id::exploration_rest, rest},           {event_id::exploration_temple, find_temple},
+    {event_id::exploration_trader, meet_trader},  {event_id::exploration_thorns, push_through_thorns},
+    {event_id::exploration_smoke, breathe_smoke},
+};
+
+}  // namespace
+}  // namespace qingya
