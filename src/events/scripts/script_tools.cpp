@@ -1,12 +1,17 @@
 #include "events/scripts/script_tools.hpp"
 
 #include "core/power_rank.hpp"
+#include "world/place_entity.hpp"
 
 namespace qingya {
 
 void tell_next(const std::string& text, const std::string& author) { game().em->insert_temp_event(text, author); }
 
 void tell_later(const std::string& text, const std::string& author) { game().em->add_temp_event(text, author); }
+
+void show_on_arrival(int place, int event) {
+    if (const auto there = value_or(game().place_entitys, place)) add_unique(there->enter_triger, event);
+}
 
 void refuse(event_entity& window, const std::string& text) {
     window.this_event.info = text;

@@ -39,6 +39,9 @@ inline constexpr const char* ysmer = "Ysmer";
 void tell_next(const std::string& text, const std::string& author = "");
 void tell_later(const std::string& text, const std::string& author = "");
 
+// Has the event shown the next time the player travels to that place. Does nothing when the place is gone or locked.
+void show_on_arrival(int place, int event);
+
 // Replaces the text and takes every choice away, which leaves "确定".
 void refuse(event_entity& window, const std::string& text);
 

@@ -1,0 +1,75 @@
+// The notices and the task board of 山海司.
+#include "events/scripts/script_tools.hpp"
+#include "world/good.hpp"
+#include "world/place_entity.hpp"
+#include "world/time_manager.hpp"
+
+namespace qingya {
+namespace {
+
+constexpr const char* notices_out_of_reach =
+    "\n你心中一动,想要试试自己的本事,但仔细一看发现榜上的任务都是二阶以上的修士才能接的,你不禁有些失望,暗想自己还是太弱了,等以后修为提高了再来吧。";
+
+constexpr const char* snake_notice =
+    "\n正中一张是新贴的,浆糊还没干透:“轩州边境有巨蛇为祸,来去挟风,两月间毁村四座,人畜无存。有能除之者,"
+    "赏极品聚炁丹十枚,珍品灵宝五件。此獠凶顽,宜三阶以上修士前往。”\n"
+    "榜文的赏格处贴着三层纸,看得出是一回一回加上去的。围着看的人不少,都只是看。你想了想";
+
+constexpr int garuda_map_price = 50;
+
+void read_notices(event_entity& window) {
+    if (window.player->max_rank() <= 1) {
+        window.this_event.info += notices_out_of_reach;
+        return;
+    }
+    window.this_event.info += snake_notice;
+    window.add_select("接下任务", event_id::snake_notice_taken);
+    window.add_select("还是算了", event_id::snake_notice_declined);
+}
+
+// The valley shows the snake only to somebody who arrives, so one who backs off must find it there again.
+void allow_retreat_from_snake(event_entity& window) {
+    constexpr int retreat = 1;
+    window.add_button_click(retreat, [] { show_on_arrival(place_id::windy_valley, event_id::giant_snake); });
+}
+
+void read_task_board(event_entity& window) {
+    if (game().task_list.empty()) return refuse(window, "当前任务榜没有合适你的任务,你只好暂时离开。");
+    for (const auto& [event, caption] : game().task_list) window.add_select(caption, event);
+    window.add_select("离开");
+}
+
+void decline_mechanical_beast(event_entity&) { game().task_list.erase(event_id::mechanical_beast_offer); }
+
+void rest_before_rematch(event_entity& window) {
+    window.player->recovery_all_hp_mp();
+    for (const auto& partner : game().partners) partner->recovery_all_hp_mp();
+}
+
+void give_up_mechanical_beast(event_entity&) {
+    game().tam->remove_task(task_id::mechanical_beast);
+    game().tm->add_time_event(true, 12, event_id::free_text, "你听说在云州为祸一方的机关凶兽被山海司清剿了",
+                              pen_name::malvock);
+    const auto city = game().place_entitys.at(place_id::yunjie_city);
+    city->remove_event_by_id(event_id::mechanical_beast_rematch);
+    city->remove_event_by_id(event_id::mechanical_beast_given_up);
+}
+
+void sell_garuda_map(event_entity&) {
+    game().map_store.push_back(good::map_good(place_id::garuda_nest, money::from_copper(garuda_map_price),
+                                              static_cast<int>(map_type::lanzhou)));
+}
+
+const script_table hunting_office = {
+    {event_id::hunting_notice, read_notices},
+    {event_id::giant_snake, allow_retreat_from_snake},
+    {event_id::wind_snake, allow_retreat_from_snake},
+    {event_id::task_board, read_task_board},
+    {event_id::mechanical_beast_declined, decline_mechanical_beast},
+    {event_id::mechanical_beast_rematch, rest_before_rematch},
+    {event_id::mechanical_beast_given_up, give_up_mechanical_beast},
+    {event_id::garuda_rumour, sell_garuda_map},
+};
+
+}  // namespace
+}  // namespace qingya

@@ -1,0 +1,103 @@
+// 万剑山庄: the sights, and the forging of a heart sword.
+#include "core/item_picker.hpp"
+#include "events/scripts/script_tools.hpp"
+#include "world/place_entity.hpp"
+
+namespace qingya {
+namespace {
+
+constexpr const char* way_to_the_forge =
+    "你来到万剑山庄,沿着指示牌,找到了试剑台的所在。台后便是铸心剑的小炉,炉火是青白色的,一点声响也没有。"
+    "守炉的老铸师眉毛早燎光了,看也不看你,只摊开一只手:“铸剑令。”\n";
+
+constexpr const char* without_token =
+    "你在身上摸了一遍,只好照实说没有。那只手便收了回去。“这炉火点一回,要烧掉山庄半年的炭,所以只认令,不认人。"
+    "回你们剑一阁拿贡献换去,顺便备上五件灵宝。”他翻了个身,你只得告辞。";
+
+constexpr const char* without_herbs =
+    "他接过令牌,用指甲弹了弹,听过了声,又摊开另一只手:“料呢？”见你发愣,他叹了口气,把令牌塞还给你,"
+    "“心剑不吃凡铁,得拿五件灵宝去喂,喂什么成色,出什么成色。凑齐了再来,炉子跑不了。”";
+
+constexpr int herbs_for_a_sword = 5;
+constexpr float damage_step = 0.05f;
+
+template <int Points>
+void first_button_costs(event_entity& window) {
+    window.add_listener(0, [] { game().remove_ac_point(Points); });
+}
+
+void watch_blade_test(event_entity& window) {
+    if (!game().tam->contains_old_task(task_id::smith_commission)) return;
+    window.this_event.info +=
+        "\n测试途中你看到一名年轻的世家公子手持一把碧绿宝剑不费吹灰之力就斩断了玄铁,你也一眼就认出来那剑是翠澜剑。想来此人就是神匠先前说的林家公子吧。";
+}
+
+int herbs_in(const bag& pack) {
+    int count = 0;
+    for (const auto& herb : pack.get_range_by_type(item_type::lingbao)) count = saturating_add(count, herb->num);
+    return count;
+}
+
+void approach_forge(event_entity& window) {
+    const bag& pack = *window.player->this_bag;
+    const bool has_token = pack.contains_item(item_type::wupin, wupin_id::forging_token);
+    if (has_token && herbs_in(pack) >= herbs_for_a_sword) return;
+    refuse(window, std::string(way_to_the_forge) + (has_token ? without_herbs : without_token));
+    window.skip_tail();
+}
+
+void pick_herbs(event_entity& window) {
+    window.add_listener(0, [] {
+        item_picker::more_item_select(
+            "选择铸造心剑的材料", herbs_for_a_sword, std::vector{item_type::lingbao},
+            [] { game().em->insert_event(event_id::heart_sword_forged); }, /*can_cancle=*/true, /*can_null=*/false,
+            /*element_point=*/false);
+    });
+}
+
+ref<item> heart_sword_from(const std::vector<ref<item>>& herbs) {
+    int rank_sum = 0;
+    for (const auto& herb : herbs) rank_sum += static_cast<int>(herb->rank);
+    float damage = static_cast<float>(rank_sum) * (static_cast<float>(game().xinjian_level) * damage_step);
+    for (const auto& herb : herbs) {
+        if (herb->id == lingbao_id::cold_heart_iron) damage += damage_step;
+    }
+
+    const auto sword = item::get_item_by_id(item_type::weapon, weapon_id::heart_sword);
+    sword->num = 1;
+    sword->rank = static_cast<item_rank>(std::min(rank_sum, static_cast<int>(item_rank::color)));
+    sword->set_data("pain_xishu", damage);
+    sword->use_info = text::format("剑类功法伤害增加{0}%", damage * 100);
+    return sword;
+}
+
+void forge_heart_sword(event_entity& window) {
+    const auto herbs = std::exchange(game().temp_item_list, {});
+    const auto sword = heart_sword_from(herbs);
+    bag& pack = *window.player->this_bag;
+    // What is used up goes first, so that the sword finds room in a full bag.
+    for (const auto& herb : herbs) pack.lower_entry(herb);
+    pack.remove_item(item_type::wupin, wupin_id::forging_token);
+    pack.add_item_no_process(sword);
+    window.this_event.add_tips("获得" + sword->_name() + "*1");
+
+    if (const auto villa = value_or(game().place_entitys, place_id::sword_villa))
+        villa->remove_event_by_id(event_id::heart_sword_forge);
+    game().tam->process_task(task_id::forge_heart_sword);
+    game().remove_ac_point(10);
+}
+
+const script_table sword_villa = {
+    {event_id::villa_blade_test, watch_blade_test},
+    {event_id::heart_sword_forge, approach_forge},
+    {event_id::heart_sword_forged, forge_heart_sword},
+};
+
+const up_button_table sword_villa_buttons = {
+    {event_id::villa_blade_test, first_button_costs<10>},
+    {event_id::villa_sword_tomb, first_button_costs<40>},
+    {event_id::heart_sword_forge, pick_herbs},
+};
+
+}  // namespace
+}  // namespace qingya

@@ -1,0 +1,119 @@
+// 遥苍派: the ferryman, the first talismans and a disciple's work.
+#include "core/power_rank.hpp"
+#include "events/scripts/script_tools.hpp"
+#include "world/map_tool.hpp"
+
+namespace qingya {
+namespace {
+
+constexpr const char* ferryman_agrees =
+    "\n你手背上那只茶水画的小船忽然一凉,浮了出来。老者瞥见,笑了:“原来是谢先生荐来的少侠。他还是拿茶当墨使？”"
+    "他搭了搭你的脉,点点头,从腰间解下一枚磨得发亮的木牌,随手丢进空船位里。木牌沾水便长,生出龙骨,生出船舷,"
+    "末了噗地撑开一面打着补丁的帆。\n“上来罢。岛这几日往北漂了,咱们得追上一个月。”";
+
+constexpr const char* ferryman_knows = "\n“少侠我知道你的来意,一般人可不知道我的身份。";
+constexpr const char* too_advanced = "你已经在其他的道路上有了更深的见解,不再适合加入遥苍派了。”(最大境界不超过一阶)";
+constexpr const char* ferryman_calls_out = "你还未靠近,老者便已发话:“";
+constexpr const char* requirements = "(水炁或土炁要至少为10,最大境界不超过一阶)";
+
+constexpr float power_for_the_crossing = 10;
+constexpr int crossing_cost = 240;
+
+bool can_bear_crossing() {
+    return game().player->water >= power_for_the_crossing || game().player->ground >= power_for_the_crossing;
+}
+
+bool is_too_advanced() { return game().player->max_rank() >= 2; }
+
+void offer_crossing(event_entity& window) { window.add_select("前往遥苍！(240)", event_id::voyage_to_talisman_sect); }
+
+void turn_away(event_entity& window, const std::string& lead_in) {
+    window.this_event.info += lead_in + too_advanced;
+    game().tam->remove_task(task_id::join_talisman_sect);
+}
+
+// Runs once the buttons exist: until then the window would take the renewed action for the one just used up.
+void wait_for_weak_applicant(event_entity&) {
+    if (can_bear_crossing() || is_too_advanced()) return;
+    ac_event::add_map(place_id::harbour, "云舟老者", event_id::ferryman_again, 10, true);
+}
+
+void meet_ferryman(event_entity& window) {
+    if (is_too_advanced()) return turn_away(window, std::string(ferryman_knows) + "可惜的是");
+    if (can_bear_crossing()) {
+        window.this_event.info += ferryman_agrees;
+        return offer_crossing(window);
+    }
+    window.this_event.info += std::string(ferryman_knows) +
+                              "但是去往遥苍派的道路非比寻常,没有良好的能力是行不通的......等过段时间准备好了再说吧......”" +
+                              requirements;
+}
+
+void return_to_ferryman(event_entity& window) {
+    if (can_bear_crossing()) return offer_crossing(window);
+    if (is_too_advanced()) return turn_away(window, ferryman_calls_out);
+    window.this_event.info =
+        std::string(ferryman_calls_out) + "你现在的能力还是不够,再去准备一下吧。”闻言你只能悻悻而归。" + requirements;
+}
+
+void cross_the_sea(event_entity& window) {
+    game().remove_ac_point(crossing_cost);
+    game().tam->process_task(task_id::join_talisman_sect);
+    window.player->change_team(team_type::yaocang);
+    map_tool::unlock_map(place_id::talisman_sect);
+    map_tool::move_to_place(place_id::talisman_sect, false, false);
+}
+
+template <int Talisman>
+void learn_talisman(event_entity& window) {
+    const auto first_work = item::get_item_by_id(item_type::fulu, Talisman);
+    first_work->num = 1;
+    first_work->set_data("master", character::player_id);
+    window.player->this_bag->add_item(first_work);
+    window.this_event.add_tips("获得" + first_work->_name() + "*1");
+    window.this_event.add_tips("解锁" + first_work->_name() + "炼制方法");
+    add_unique(game().fulu_book, Talisman);
+}
+
+void choose_talisman(event_entity& window) {
+    for (const int talisman : game().fulu_book) {
+        window.add_new_select_click(item_name(item_type::fulu, talisman), [talisman] {
+            if (item::can_lianzhi_fulu(game().player, talisman)) panels().open_fulu_plane(talisman);
+        });
+    }
+    window.add_select("再想想");
+}
+
+int talisman_realm() { return game().player->find_power_rank(pr_type::yaocang)->rank; }
+
+// The record's first reward is the contribution.
+void earn_per_realm(event_entity& window, int contribution) {
+    window.this_event.reward.at(0).value1 = std::to_string(talisman_realm() * contribution);
+}
+
+void make_paper(event_entity& window) {
+    earn_per_realm(window, 2);
+    const auto rank = static_cast<item_rank>(talisman_realm());
+    window.this_event.add_tips("获得" + give_item(item_type::wupin, wupin_id::talisman_paper, 1, rank) + "*1");
+}
+
+void stock_talismans(event_entity& window) { earn_per_realm(window, 3); }
+
+const script_table talisman_sect = {
+    {event_id::ferryman, meet_ferryman},
+    {event_id::ferryman_again, return_to_ferryman},
+    {event_id::voyage_to_talisman_sect, cross_the_sea},
+    {event_id::learn_first_talisman, learn_talisman<fulu_id::basic_ground>},
+    {event_id::learn_second_talisman, learn_talisman<fulu_id::basic_water>},
+    {event_id::make_talisman, choose_talisman},
+    {event_id::make_talisman_paper, make_paper},
+    {event_id::stock_talismans, stock_talismans},
+};
+
+const up_button_table talisman_sect_buttons = {
+    {event_id::ferryman, wait_for_weak_applicant},
+    {event_id::ferryman_again, wait_for_weak_applicant},
+};
+
+}  // namespace
+}  // namespace qingya

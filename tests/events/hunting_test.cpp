@@ -1,0 +1,75 @@
+#include "core/ids/beast.hpp"
+#include "core/ids/event.hpp"
+#include "core/ids/place.hpp"
+#include "core/ids/skill.hpp"
+#include "core/ids/task.hpp"
+#include "support/memberships.hpp"
+#include "support/story_test.hpp"
+#include "world/hugebeast.hpp"
+#include "world/place_entity.hpp"
+#include "world/task.hpp"
+#include "world/task_manager.hpp"
+
+namespace qingya {
+namespace {
+
+using ::testing::HasSubstr;
+using hunting = story_test;
+
+TEST_F(hunting, the_smiths_commission_leads_to_the_wood_heart) {
+    player->this_bag->space = 20;
+    show(event_id::smith_visit);
+    for (const char* caption : {"推门", "问他", "替他"}) press(caption);
+    EXPECT_THAT(shown_text(), HasSubstr("画图的老头"));
+    press("告别");
+    EXPECT_TRUE(contains(player->skill_library, skill_ids::hunting));
+    EXPECT_FALSE(ac_event::contains(game().now_stay_place()->ac_list, event_id::smith_visit));
+
+    go_to(place_id::lost_forest);
+    const auto tree = game().now_stay_place()->beast;
+    while (tree->state == hunt_state::find) {
+        show(event_id::forest_trail_roots);
+        press("追下去");
+    }
+    tree->change_state();
+    while (game().now_stay_place()->beast) show(event_id::beast_butchering);
+    EXPECT_THAT(shown_text(), HasSubstr("所有能用的东西了"));
+    EXPECT_EQ(player->this_bag->get_item_num(item_type::lingbao, lingbao_id::ancient_wood_heart), 1);
+    EXPECT_FALSE(player->this_bag->contains_item(item_type::wupin, wupin_id::unappraised_herb));
+    EXPECT_TRUE(game().tam->find_now_task(task_id::smith_commission)->is_complete());
+}
+
+TEST_F(hunting, butchering_stops_at_an_empty_pool_and_owes_nothing_twice) {
+    game().now_stay_place()->set_beast(beast_id::boar_king);
+    hugebeast& boar = *game().now_stay_place()->beast;
+    boar.pool = boar.must_pool = {material(food_mate_id::beast_meat, item_type::food_mate, 2, item_rank::white)};
+    boar.gather_num_range = doubles(5, 5);
+    boar.gather_time = 1;
+    show(event_id::beast_butchering);
+    EXPECT_EQ(player->this_bag->get_item_num(item_type::food_mate, food_mate_id::beast_meat), 2);
+
+    show(event_id::beast_hunt);
+    EXPECT_THAT(captions(), ::testing::ElementsAre("确定"));
+}
+
+TEST_F(hunting, the_scaled_beast_leaves_unless_it_lies_dead) {
+    const auto mine = game().place_entitys.at(place_id::xuanzhou_wilds);
+    for (const hunt_state state : {hunt_state::hunt, hunt_state::dead}) {
+        show(event_id::scaled_beast_news);
+        mine->beast->state = state;
+        show(event_id::scaled_beast_leaves);
+        EXPECT_EQ(mine->beast != nullptr, state == hunt_state::dead);
+    }
+}
+
+TEST_F(hunting, the_snake_waits_for_whoever_backs_off) {
+    go_to(place_id::windy_valley);
+    show(event_id::giant_snake);
+    press(captions().at(1));
+    go_to(place_id::capital);
+    map_tool::move_to_place(place_id::windy_valley, false, false);
+    EXPECT_EQ(shown_id(), event_id::giant_snake);
+}
+
+}  // namespace
+}  // namespace qingya

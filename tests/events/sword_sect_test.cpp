@@ -1,0 +1,162 @@
+#include "core/ids/event.hpp"
+#include "core/ids/npc.hpp"
+#include "core/ids/place.hpp"
+#include "core/ids/task.hpp"
+#include "core/power_rank.hpp"
+#include "platform/text.hpp"
+#include "support/memberships.hpp"
+#include "support/people.hpp"
+#include "support/story_test.hpp"
+#include "world/place_entity.hpp"
+#include "world/task_manager.hpp"
+#include "world/time_manager.hpp"
+
+namespace qingya {
+namespace {
+
+using character_tool::find_character_by_id;
+using ::testing::HasSubstr;
+
+class sword_sect : public story_test {
+protected:
+    void SetUp() override {
+        start_game();
+        player->this_bag->space = 20;
+        join(team_type::jianyi);
+    }
+
+    // Takes the first choice of every window up to that event, and returns all that was read before it.
+    std::string read_until(int id) {
+        std::string read;
+        for (; shown_id() != id; press("")) read += shown_text();
+        return read;
+    }
+
+    static bool is_scheduled(int id) {
+        return any_of(game().tm->time_event_list, [id](const auto& entry) { return std::get<1>(entry) == id; });
+    }
+
+    static float lanzhou_prices() { return game().zhou_wujia.at(1); }
+};
+
+TEST_F(sword_sect, a_study_needs_more_than_its_threshold_of_sword_intent) {
+    for (const auto& [id, threshold] : {std::pair{event_id::sword_talk, 10.f},
+                                        {event_id::mend_sword_classic, 50.f},
+                                        {event_id::sword_lecture, 200.f}}) {
+        for (const float intent : {threshold, threshold + 1}) {
+            game().now_ac_point = 1000;
+            player->get_power_rank(pr_type::jianyi)->value = intent;
+            show(id);
+            EXPECT_EQ(text::contains(shown_text(), "剑意+"), intent > threshold) << id;
+        }
+    }
+}
+
+TEST_F(sword_sect, merging_gives_up_the_very_sword_picked_even_among_twins) {
+    const auto kept = give_sword(1);
+    show(event_id::merge_spirits_first);
+    EXPECT_THAT(shown_text(), HasSubstr("你没有合适的可以合并的剑灵"));
+
+    const auto given = give_sword(1);
+    given->use_item(player);
+    show(event_id::merge_spirits_first);
+    window()->press(1);
+    press("剑灵1级");
+    EXPECT_THAT(player->this_bag->get_range_by_type(item_type::weapon), ::testing::ElementsAre(kept));
+    EXPECT_EQ(kept->get_data("jianling"), 2);
+    EXPECT_FALSE(player->weapon);
+}
+
+TEST_F(sword_sect, a_heart_sword_takes_its_strength_from_five_herbs) {
+    bag& pack = *player->this_bag;
+    go_to(place_id::sword_villa);
+    game().xinjian_level = 2;
+    pack.add_item(item_type::wupin, wupin_id::forging_token);
+    pack.add_item(item_type::lingbao, lingbao_id::spirit_grass, 4, item_rank::blue);
+    show(event_id::heart_sword_forge);
+    EXPECT_THAT(captions(), ::testing::ElementsAre("确定"));
+
+    pack.add_item(item_type::lingbao, lingbao_id::cold_heart_iron);
+    show(event_id::heart_sword_forge);
+    press("挑选");
+    while (screens.item_picker) screens.pick_item(screens.item_picker->items.front());
+    frames().settle();
+
+    ASSERT_THAT(pack.get_list(), ::testing::SizeIs(1));
+    const auto sword = pack.get_list().front();
+    EXPECT_EQ(sword->rank, item_rank::color);
+    EXPECT_TRUE(sword->is_weapon_type(skill_class::sword));
+    EXPECT_EQ(sword->use_info, "剑类功法伤害增加155%");
+    EXPECT_TRUE(game().temp_item_list.empty());
+    EXPECT_FALSE(ac_event::contains(game().now_stay_place()->ac_list, event_id::heart_sword_forge));
+}
+
+TEST_F(sword_sect, a_junior_who_slept_early_watches_the_tournament_from_the_stands) {
+    show(event_id::tournament_summons);
+    press("");
+    EXPECT_GE(find_character_by_id(npc_id::sword_senior_brother)->get_power(), 11999);
+    show(event_id::tournament_eve);
+    EXPECT_THAT(shown_text(), HasSubstr("由于你的实力低微"));
+    EXPECT_FALSE(game().tam->contains(task_id::sword_tournament));
+    press("歇息");
+    const std::string story = read_until(event_id::tournament_aftermath);
+    for (const char* passage : {"你站在看台外", "师兄们在邪力的冲击下", "而一边身着清凉的女子"})
+        EXPECT_THAT(story, HasSubstr(passage));
+    EXPECT_TRUE(is_scheduled(event_id::tournament_inquiry));
+
+    show(event_id::tournament_inquiry);
+    press("请命");
+    press("胭脂");
+    map_tool::move_to_place(place_id::hanming_city, false, false);
+    EXPECT_EQ(shown_id(), event_id::inquiry_in_town);
+}
+
+TEST_F(sword_sect, the_unwarned_sect_loses_villa_and_masters_and_makes_its_stand) {
+    go_to(place_id::sword_villa);
+    const auto visitor = add_plain_npc();
+    visitor->place = place_id::sword_villa;
+    show(event_id::villa_falls);
+    press("剑主");
+    EXPECT_EQ(game().now_place, place_id::hanming_city);
+    EXPECT_EQ(visitor->place, place_id::hanming_city);
+    EXPECT_FALSE(contains(game().place_entitys, place_id::sword_villa));
+    EXPECT_FALSE(find_character_by_id(npc_id::sword_master));
+    EXPECT_FALSE(find_character_by_id(npc_id::sword_demon));
+
+    show(event_id::demon_attacks_sect);
+    EXPECT_TRUE(find_character_by_id(npc_id::sword_demon)->wields(weapon_id::cursed_sword));
+    read_until(event_id::sword_demon_battle);
+    EXPECT_EQ(game().now_place, place_id::sword_sect);
+    show(event_id::slain_by_sword_demon);
+    press("");
+    EXPECT_THAT(screens.dead_text, HasSubstr("被剑魔击杀"));
+}
+
+TEST_F(sword_sect, the_thunder_undoes_the_demons_hold_however_it_began) {
+    for (const auto& [id, caption] :
+         {std::pair{event_id::demon_attacks_sect, "撤走"}, {event_id::sword_sect_destroyed, "岚州"}}) {
+        start_game();
+        show(event_id::villa_falls_news);
+        show(id);
+        press(caption);
+        EXPECT_FLOAT_EQ(lanzhou_prices(), 1.2f);
+        EXPECT_TRUE(is_scheduled(event_id::sword_demon_end));
+
+        show(event_id::sword_demon_end);
+        EXPECT_FLOAT_EQ(lanzhou_prices(), 1);
+        EXPECT_FALSE(game().tam->contains(task_id::defeat_sword_demon));
+        EXPECT_TRUE(game().place_entitys.at(place_id::sword_sect)->enter_triger.empty());
+    }
+}
+
+TEST_F(sword_sect, a_demon_killed_early_does_not_come_back) {
+    character_tool::remove_npc(npc_id::sword_demon);
+    show(event_id::villa_falls_news);
+    show(event_id::sword_sect_destroyed);
+    press("确定");
+    EXPECT_FALSE(game().tam->contains(task_id::defeat_sword_demon));
+    EXPECT_FLOAT_EQ(lanzhou_prices(), 1);
+}
+
+}  // namespace
+}  // namespace qingya

@@ -1,0 +1,97 @@
+#include "core/ids/event.hpp"
+#include "core/ids/npc.hpp"
+#include "core/ids/place.hpp"
+#include "core/ids/task.hpp"
+#include "support/memberships.hpp"
+#include "support/story_test.hpp"
+#include "world/place_entity.hpp"
+#include "world/task_manager.hpp"
+
+namespace qingya {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using talisman_sect = story_test;
+
+TEST_F(talisman_sect, the_ferryman_waits_until_the_applicant_is_strong_enough) {
+    go_to(place_id::harbour);
+    player->this_bag->space = 20;
+    player->water = player->ground = 9;
+    for (const int visit : {event_id::ferryman, event_id::ferryman_again, event_id::ferryman_again}) {
+        show(visit);
+        press("确定");
+        EXPECT_TRUE(ac_event::contains(game().now_stay_place()->ac_list, event_id::ferryman_again));
+    }
+    player->water = 10;
+    show(event_id::ferryman_again);
+    for (const char* caption : {"前往遥苍", "跳上岛", "吃饭", "土符", "捧起来"}) press(caption);
+    EXPECT_EQ(player->team, team_type::yaocang);
+    EXPECT_EQ(game().now_place, place_id::talisman_sect);
+
+    show(event_id::learn_first_talisman);
+    EXPECT_THAT(game().fulu_book, ElementsAre(fulu_id::basic_ground));
+    show(event_id::make_talisman);
+    press("垒土符");
+    EXPECT_THAT(screens.calls, ::testing::Contains("open_fulu_plane"));
+}
+
+TEST_F(talisman_sect, the_second_realm_is_turned_away_for_good) {
+    game().tam->add_task(task_id::join_talisman_sect);
+    player->water = 12;
+    player->change_power_rank(pr_type::none, 2);
+    show(event_id::ferryman);
+    EXPECT_THAT(captions(), ElementsAre("确定"));
+    EXPECT_FALSE(game().tam->contains(task_id::join_talisman_sect));
+}
+
+TEST_F(talisman_sect, paper_and_contribution_follow_the_realm) {
+    join(team_type::yaocang);
+    player->change_power_rank(pr_type::yaocang, 3);
+    show(event_id::make_talisman_paper);
+    press("确定");
+    EXPECT_EQ(team::player_team()->member_gongxian.at(0), 6);
+    EXPECT_TRUE(player->this_bag->contains_item(item_type::wupin, wupin_id::talisman_paper, 1, item_rank::blue));
+}
+
+TEST_F(talisman_sect, the_foundlings_story_waits_for_the_player_to_come_home) {
+    join(team_type::yaocang);
+    character_tool::creat_npc(npc_id::talisman_foundling);
+    go_to(place_id::capital);
+    show(event_id::foundling_initiated);
+    press("确定");
+    EXPECT_TRUE(game().tam->contains(task_id::return_for_poisoning));
+
+    map_tool::move_to_place(place_id::talisman_sect, false, false);
+    press("确定");
+    EXPECT_THAT(shown_text(), HasSubstr("方丈"));
+    EXPECT_TRUE(game().tam->contains(task_id::find_ice_heart_leaf));
+    show(event_id::ice_leaf_search);
+    press("抢了叶子");
+    EXPECT_FALSE(game().tam->contains(task_id::find_ice_heart_leaf));
+
+    show(event_id::foundling_return);
+    press("确定");
+    press("进屋");
+    finish_talk();
+    EXPECT_EQ(shown_id(), event_id::foundling_pearl);
+}
+
+TEST_F(talisman_sect, the_caves_leaves_ripen_in_six_years_and_one_at_hand_saves_the_search) {
+    join(team_type::yaocang);
+    go_to(place_id::cold_cave);
+    game().now_stay_place()->set_data("bingxinye_cd", 70);
+    show(event_id::ice_leaf_harvest);
+    EXPECT_THAT(shown_text(), HasSubstr("还需等待2月"));
+    game().now_stay_place()->set_data("bingxinye_cd", 72);
+    show(event_id::ice_leaf_harvest);
+    EXPECT_EQ(game().now_stay_place()->get_data("bingxinye_cd"), 0);
+
+    show(event_id::foundling_ill);
+    EXPECT_EQ(team::player_team()->member_gongxian.at(0), 40);
+    EXPECT_EQ(player->this_bag->get_item_num(item_type::lingbao, lingbao_id::ice_heart_leaf), 3);
+    EXPECT_FALSE(game().tam->contains(task_id::find_ice_heart_leaf));
+}
+
+}  // namespace
+}  // namespace qingya
