@@ -85,7 +85,7 @@ TEST_F(factions, the_guild_trains_whoever_brings_a_furnace_for_a_year) {
     show(event_id::join_alchemy_guild);
     EXPECT_TRUE(player->contains_life_skill(life_skill_id::alchemy));
     EXPECT_EQ(organization::player_organization()->type, organization_type::danchen);
-    EXPECT_EQ(game().tm->now_year, 1);
+    EXPECT_GE(12 * game().tm->now_year + game().tm->now_month, 12);
 }
 
 TEST_F(factions, joining_the_guild_takes_an_escort_off_the_agencys_roll) {

@@ -62,13 +62,20 @@ TEST_F(hunting, the_scaled_beast_leaves_unless_it_lies_dead) {
     }
 }
 
-TEST_F(hunting, the_snake_waits_for_whoever_backs_off) {
-    go_to(place_id::windy_valley);
-    show(event_id::giant_snake);
-    press(captions().at(1));
-    go_to(place_id::capital);
-    map_tool::move_to_place(place_id::windy_valley, false, false);
-    EXPECT_EQ(shown_id(), event_id::giant_snake);
+TEST_F(hunting, the_snake_waits_in_its_valley_until_it_is_slain) {
+    const auto valley_offers_fight = [this] {
+        go_to(place_id::capital);
+        map_tool::move_to_place(place_id::windy_valley, false, false);
+        frames().settle();
+        return captions().size() > 1;
+    };
+    show(event_id::snake_notice_taken);
+    map_tool::unlock_map(place_id::windy_valley);
+    EXPECT_TRUE(valley_offers_fight());
+    EXPECT_TRUE(valley_offers_fight());
+    game().remove_temp_value("shouliejushe");
+    EXPECT_FALSE(valley_offers_fight());
+    EXPECT_TRUE(game().now_stay_place()->enter_triger.empty());
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ void beast_here() {
     game().now_stay_place()->beast->state = State;
 }
 
+void on_snake_trail() { game().set_temp_value("shouliejushe", 5); }
+
 void escort() {
     join(organization_type::weisheng, 1);
     game().set_temp_value("value0", 1);
@@ -83,6 +85,7 @@ const scene_table sects_and_factions = {
     {beast_butchering, beast_here<hunt_state::dead>},
     {small_tree_monsters, beast_here<hunt_state::find>},
     {forest_trail_heart, beast_here<hunt_state::find>},
+    {giant_snake, on_snake_trail},
 
     {faction_chores, escort},
     {faction_shop, escort},

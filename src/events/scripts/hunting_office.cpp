@@ -27,10 +27,11 @@ void read_notices(event_entity& window) {
     window.add_select("还是算了", event_id::snake_notice_declined);
 }
 
-// The valley shows the snake only to somebody who arrives, so one who backs off must find it there again.
-void allow_retreat_from_snake(event_entity& window) {
-    constexpr int retreat = 1;
-    window.add_button_click(retreat, [] { show_on_arrival(place_id::windy_valley, event_id::giant_snake); });
+// The valley shows the snake only to somebody who arrives, so it must be there again for one who backs off or flees.
+void enter_windy_valley(event_entity& window) {
+    const bool is_slain = !contains(game().temp_value, "shouliejushe");
+    if (is_slain) return refuse(window, "巨蛇死后,谷里的风小了许多。有村民赶着牛车进来,在石柱底下挑拣自家的椽子。");
+    show_on_arrival(place_id::windy_valley, event_id::giant_snake);
 }
 
 void read_task_board(event_entity& window) {
@@ -62,8 +63,7 @@ void sell_garuda_map(event_entity&) {
 
 const script_table hunting_office = {
     {event_id::hunting_notice, read_notices},
-    {event_id::giant_snake, allow_retreat_from_snake},
-    {event_id::wind_snake, allow_retreat_from_snake},
+    {event_id::giant_snake, enter_windy_valley},
     {event_id::task_board, read_task_board},
     {event_id::mechanical_beast_declined, decline_mechanical_beast},
     {event_id::mechanical_beast_rematch, rest_before_rematch},

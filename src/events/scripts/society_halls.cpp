@@ -29,24 +29,24 @@ std::string players_entry(const ordered_map<int, int>& by_member) {
 }
 
 template <class Society>
-std::string overview(const std::string& kind, const Society& group) {
-    std::string info = text::format(
-        "当前所在{7}-{0}\n个人信息：\n贡献：{1}功绩：{2}\n好感：{3}职位：{4}\n{5}\n{7}信息：\n声望：{6}\n最近动向:\n",
-        group.name, players_entry(group.member_gongxian), players_entry(group.member_gongji),
-        players_entry(group.character_heart_value), column(group.get_member_rank_name(character::player_id)),
-        ui_tool::event_line(), group.get_world_effect_name(), kind);
+std::string overview(const Society& group, const std::string& heading, const std::string& subheading) {
+    std::string info = heading + group.name + "\n";
+    info += text::format("个人信息：\n贡献：{0}功绩：{1}\n好感：{2}职位：{3}\n", players_entry(group.member_gongxian),
+                         players_entry(group.member_gongji), players_entry(group.character_heart_value),
+                         column(group.get_member_rank_name(character::player_id)));
+    info += ui_tool::event_line() + "\n" + subheading + "\n声望：" + group.get_world_effect_name() + "\n最近动向:\n";
     for (const std::string& news : group.near_list) info += news + "\n";
     return info;
 }
 
 void show_sect(event_entity& window) {
     const auto sect = team::player_team();
-    window.this_event.info = sect ? overview("宗门", *sect) : no_sect;
+    window.this_event.info = sect ? overview(*sect, "当前所在宗门-", "宗门信息：") : no_sect;
 }
 
 void show_faction(event_entity& window) {
     const auto faction = organization::player_organization();
-    window.this_event.info = faction ? overview("势力", *faction) : no_faction;
+    window.this_event.info = faction ? overview(*faction, "当前所在势力-", "势力信息：") : no_faction;
 }
 
 // Doors that open only at the seat

@@ -11,10 +11,14 @@ constexpr const char* ferryman_agrees =
     "他搭了搭你的脉,点点头,从腰间解下一枚磨得发亮的木牌,随手丢进空船位里。木牌沾水便长,生出龙骨,生出船舷,"
     "末了噗地撑开一面打着补丁的帆。\n“上来罢。岛这几日往北漂了,咱们得追上一个月。”";
 
-constexpr const char* ferryman_knows = "\n“少侠我知道你的来意,一般人可不知道我的身份。";
-constexpr const char* too_advanced = "你已经在其他的道路上有了更深的见解,不再适合加入遥苍派了。”(最大境界不超过一阶)";
-constexpr const char* ferryman_calls_out = "你还未靠近,老者便已发话:“";
-constexpr const char* requirements = "(水炁或土炁要至少为10,最大境界不超过一阶)";
+constexpr const char* first_too_advanced =
+    "\n“少侠我知道你的来意,一般人可不知道我的身份。可惜的是你已经在其他的道路上有了更深的见解,不再适合加入遥苍派了。”(最大境界不超过一阶)";
+constexpr const char* first_too_weak =
+    "\n“少侠我知道你的来意,一般人可不知道我的身份。但是去往遥苍派的道路非比寻常,没有良好的能力是行不通的......等过段时间准备好了再说吧......”(水炁或土炁要至少为10,最大境界不超过一阶)";
+constexpr const char* now_too_advanced =
+    "你还未靠近,老者便已发话:“你已经在其他的道路上有了更深的见解,不再适合加入遥苍派了。”(最大境界不超过一阶)";
+constexpr const char* still_too_weak =
+    "你还未靠近,老者便已发话:“你现在的能力还是不够,再去准备一下吧。”闻言你只能悻悻而归。(水炁或土炁要至少为10,最大境界不超过一阶)";
 
 constexpr float power_for_the_crossing = 10;
 constexpr int crossing_cost = 240;
@@ -27,8 +31,8 @@ bool is_too_advanced() { return game().player->max_rank() >= 2; }
 
 void offer_crossing(event_entity& window) { window.add_select("前往遥苍！(240)", event_id::voyage_to_talisman_sect); }
 
-void turn_away(event_entity& window, const std::string& lead_in) {
-    window.this_event.info += lead_in + too_advanced;
+void turn_away(event_entity& window, const std::string& answer) {
+    window.this_event.info += answer;
     game().tam->remove_task(task_id::join_talisman_sect);
 }
 
@@ -39,21 +43,18 @@ void wait_for_weak_applicant(event_entity&) {
 }
 
 void meet_ferryman(event_entity& window) {
-    if (is_too_advanced()) return turn_away(window, std::string(ferryman_knows) + "可惜的是");
+    if (is_too_advanced()) return turn_away(window, first_too_advanced);
     if (can_bear_crossing()) {
         window.this_event.info += ferryman_agrees;
         return offer_crossing(window);
     }
-    window.this_event.info += std::string(ferryman_knows) +
-                              "但是去往遥苍派的道路非比寻常,没有良好的能力是行不通的......等过段时间准备好了再说吧......”" +
-                              requirements;
+    window.this_event.info += first_too_weak;
 }
 
 void return_to_ferryman(event_entity& window) {
     if (can_bear_crossing()) return offer_crossing(window);
-    if (is_too_advanced()) return turn_away(window, ferryman_calls_out);
-    window.this_event.info =
-        std::string(ferryman_calls_out) + "你现在的能力还是不够,再去准备一下吧。”闻言你只能悻悻而归。" + requirements;
+    if (is_too_advanced()) return turn_away(window, now_too_advanced);
+    window.this_event.info = still_too_weak;
 }
 
 void cross_the_sea(event_entity& window) {
