@@ -151,5 +151,30 @@ TEST_F(item_test, rewards_are_announced_in_order) {
     EXPECT_THAT(base_tool::get_reward_string({{item, "3", "9=-2=0"}}), testing::EndsWith("木材</color>-2"));
 }
 
+TEST_F(item_test, each_wine_has_its_own_strength_and_staying_power) {
+    struct cup {
+        int wine;
+        int drinking_path;
+        float times_value;
+        int months;
+    };
+    for (const auto& [wine, drinking_path, times_value, months] : {
+             cup{food_id::aged_wine, buff_id::qiwulun, 2, 12},
+             cup{food_id::strong_wine, buff_id::yangshengzhu, 8, 3},
+             cup{food_id::fierce_wine, buff_id::qiwulun, 3, 2},
+             cup{food_id::fierce_wine, buff_id::yangshengzhu, 6, 2},
+             cup{food_id::heady_wine, buff_id::qiwulun, 18, 1},
+             cup{food_id::heady_wine, buff_id::yangshengzhu, 9, 1},
+         }) {
+        SCOPED_TRACE(wine);
+        player->buffs.clear();
+        player->add_buff(drinking_path);
+        const ref<item> jar = give(player, item_type::food, wine, 1, item_rank::purple);
+        jar->use_item(player);
+        EXPECT_EQ(player->find_buff(buff_id::drunk)->value0, times_value * jar->use_value());
+        EXPECT_EQ(player->find_buff(buff_id::drunk)->during, months);
+    }
+}
+
 }  // namespace
 }  // namespace qingya

@@ -1,8 +1,10 @@
 #include "core/bag.hpp"
 #include "core/character_ac.hpp"
 #include "core/ids/combo.hpp"
+#include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/job_tal.hpp"
+#include "core/ids/method.hpp"
 #include "core/ids/npc.hpp"
 #include "core/ids/place.hpp"
 #include "core/ids/talent.hpp"
@@ -10,6 +12,7 @@
 #include "core/outfitting.hpp"
 #include "core/power_rank.hpp"
 #include "core/social_actions.hpp"
+#include "events/event_entity.hpp"
 #include "platform/text.hpp"
 #include "support/game_test.hpp"
 #include "support/people.hpp"
@@ -183,6 +186,31 @@ TEST_F(monthly_life_test, everybody_with_a_daily_routine_has_news_every_month_fo
             ASSERT_TRUE(contains(game().npcs, c)) << c->name;
         }
     }
+}
+
+TEST_F(monthly_life_test, a_season_eases_toxicity_even_in_prison_and_drains_karma_only_outside) {
+    character_tool::set_base_skill_system(player, method_id::karma_sword, 3);
+    const auto partner = add_plain_npc();
+    character_tool::become_partner(partner);
+    partner->yeli = 105;
+    player->dandu = 5;
+    for (const bool in_prison : {true, false}) {
+        game().is_zuolao = in_prison;
+        player->season_process();
+    }
+    EXPECT_EQ(player->dandu, 3);
+    EXPECT_EQ(std::pair(player->yeli, partner->yeli), std::pair(10, 94));
+}
+
+TEST_F(monthly_life_test, the_player_is_warned_for_seven_years_before_old_age_comes) {
+    event_entity::is_eventing = true;
+    player->life = 80;
+    player->age = 70;
+    while (player->age < 79) player->year_process();
+    EXPECT_EQ(screens.log.size(), 7u);
+    EXPECT_FALSE(game().em->contains_event(event_id::old_age));
+    player->year_process();
+    EXPECT_TRUE(game().em->contains_event(event_id::old_age));
 }
 
 }  // namespace
