@@ -6,6 +6,8 @@
 #include "core/ids/task.hpp"
 #include "events/event_entity.hpp"
 #include "events/talk_system.hpp"
+#include "platform/application.hpp"
+#include "platform/files.hpp"
 #include "screens/screen_test.hpp"
 #include "world/home.hpp"
 
@@ -39,6 +41,16 @@ TEST_F(screen_test, creation_leads_through_name_options_and_talents_to_the_openi
     while (shown_event() == event_manager::free_text) user.press("确定");
     EXPECT_EQ(shown_event(), event_id::opening);
     EXPECT_FALSE(user.can_press("存档"));
+}
+
+TEST_F(screen_test, creation_goes_on_when_the_data_folder_cannot_be_written) {
+    file_tool::write_all_text(data_folder / "file", "");
+    application::set_data_folder(data_folder / "file" / "saves");
+    skip_intro();
+    for (const char* caption : {"开始游戏", "知道了", "随机取名", "知道了", "确定", "知道了", "人族", "转生"})
+        user.press(caption);
+    EXPECT_EQ(shown_event(), event_id::opening);
+    EXPECT_THAT(std::exchange(user.errors, {}), testing::Each(testing::HasSubstr("无法写入")));
 }
 
 TEST_F(main_road, story_windows_and_dialogues_block_the_screen_until_they_end) {

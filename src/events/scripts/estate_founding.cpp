@@ -7,6 +7,7 @@
 #include "world/home_tool.hpp"
 #include "world/map_info.hpp"
 #include "world/map_tool.hpp"
+#include "world/place_entity.hpp"
 
 namespace qingya {
 namespace {
