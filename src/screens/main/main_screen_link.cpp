@@ -6,6 +6,7 @@
 #include "screens/main/status_plane.hpp"
 #include "screens/main/task_plane.hpp"
 #include "screens/main/tupo_plane.hpp"
+#include "screens/map/map_plane.hpp"
 #include "screens/story/event_window.hpp"
 #include "screens/story/talk_plane.hpp"
 
@@ -27,7 +28,9 @@ class main_screen_relay final : public main_screen_view {
 
     void update_ez_place_button() override { screen<ez_place_plane>().update_ez_place_button(); }
 
-    void start_map_ui() override {}
+    void start_map_ui() override {
+        if (auto* map = shown_screen<map_plane>()) map->start_map_ui();
+    }
 
     void open_ac_plane() override { screen<ac_plane>().open_ac_plane(); }
 

@@ -95,6 +95,12 @@ const std::vector<tract> tracts = {
     {growth::hamlets, {{-900, 250}, {-300, 380}, {500, 750}, {550, -350}, {250, -1150}, {-700, -650}}, 160, 26, 44}};
 
 const line junks = {{1620, 420}, {1780, -60}, {1150, -1380}, {300, -1640}, {950, 1250}, {2150, -250}};
+
+const std::vector<std::pair<map_type, ui::point>> inscriptions = {
+    {map_type::zhongzhou, {260, 30}}, {map_type::lanzhou, {-1300, -340}}, {map_type::xuanzhou, {-800, 470}},
+    {map_type::qizhou, {-1120, 1200}}, {map_type::ningzhou, {-250, 700}}, {map_type::qianzhou, {1130, 110}},
+    {map_type::yunzhou, {-440, -980}}, {map_type::yuezhou, {980, -680}}, {map_type::hongzhou, {520, -820}},
+    {map_type::donghai, {1750, 950}}};
 // clang-format on
 
 }  // namespace qingya::geography

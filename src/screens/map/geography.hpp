@@ -40,5 +40,7 @@ extern const std::vector<river> rivers;
 extern const std::vector<blot> soils, lakes, islets, clouds;
 extern const std::vector<tract> tracts;
 extern const line junks;
+// Where the names of the provinces are written.
+extern const std::vector<std::pair<map_type, ui::point>> inscriptions;
 
 }  // namespace qingya::geography

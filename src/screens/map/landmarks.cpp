@@ -1,6 +1,9 @@
 #include "screens/map/landmarks.hpp"
 
+#include <algorithm>
+
 #include "core/ids/area.hpp"
+#include "platform/text.hpp"
 
 namespace qingya::landmarks {
 namespace {
@@ -30,7 +33,8 @@ void field(QPainter& painter, point foot, double width, unsigned seed) {
     for (const double left : {0.0, 0.33, 0.66}) {
         for (const double low : {0.0, 0.5}) {
             painter.setBrush(to_qt(ui::mix(color{0x94b068}, color{0xdcc068}, brush.between(0, 1)).with_alpha(0.7)));
-            painter.drawPolygon(polygon({at(left, low), at(left + 0.33, low), at(left + 0.33, low + 0.5), at(left, low + 0.5)}));
+            painter.drawPolygon(
+                polygon({at(left, low), at(left + 0.33, low), at(left + 0.33, low + 0.5), at(left, low + 0.5)}));
         }
     }
 }
@@ -41,7 +45,8 @@ void city(QPainter& painter, point foot, bool is_capital) {
     constexpr color masonry{0x9c9c90};
     const rect wall{foot.x - half, foot.y - 40, 2 * half, 40};
     if (is_capital) house(painter, foot - point{0, 66}, 112, tiles, 2);
-    for (const double side : {-1.0, 1.0}) house(painter, foot + point{side * half * 0.52, -44}, 56, tiles, is_capital ? 2 : 1);
+    for (const double side : {-1.0, 1.0})
+        house(painter, foot + point{side * half * 0.52, -44}, 56, tiles, is_capital ? 2 : 1);
     for (double x = wall.x; x < wall.right() - 8; x += 15.5)
         ui::draw_rounded(painter, {x, wall.y - 7, 10, 9}, 0, to_qt(masonry), ink, 1.2);
     ui::draw_rounded(painter, wall, 0, ui::vertical_wash(wall.y, foot.y, masonry, color{0x74766e}), ink, 1.8);
@@ -63,17 +68,36 @@ void isles(QPainter& painter, point foot) {
     cloud(painter, foot + point{66, -6}, 150, 2);
 }
 
-pigments rock_of(map_type zhou) {
-    if (zhou == map_type::qizhou) return snow;
-    if (zhou == map_type::xuanzhou) return basalt;
-    return zhou == map_type::lanzhou ? azurite : malachite;
+bool is_named(const travel::open_area& shown, std::initializer_list<const char*> words) {
+    return std::ranges::any_of(words, [&](const char* word) { return text::contains(shown.name, word); });
+}
+
+pigments rock_of(const travel::open_area& shown) {
+    if (is_named(shown, {"赤"})) return ember;
+    if (is_named(shown, {"雪"})) return snow;
+    if (is_named(shown, {"陲", "道"})) return ochre;
+    return shown.zhou == map_type::xuanzhou ? basalt : azurite;
+}
+
+void landing(QPainter& painter, point foot) {
+    mist(painter, rect::around(foot - point{0, 22}, 280, 50), color{0x5c9aa4});
+    house(painter, foot + point{-48, -6}, 74, thatch);
+    junk(painter, foot + point{44, -6}, 104);
+    reeds(painter, foot + point{-98, 0}, 36, 1);
+}
+
+void grove(QPainter& painter, point foot) {
+    for (const int x : {-30, 34, -74, 76, 0})
+        tree(painter, foot + point{x, -4}, 128 - std::abs(x) / 2, pine_green, x + 80);
+    mist(painter, rect::around(foot - point{0, 34}, 280, 56), color{0xf4f0e0}.with_alpha(0.85));
 }
 
 void waystation(QPainter& painter, point foot, const travel::open_area& shown) {
-    mountain(painter, foot + point{14, 0}, 200, 118, rock_of(shown.zhou), shown.id);
+    if (is_named(shown, {"湾", "滩", "泽"})) return landing(painter, foot);
+    if (is_named(shown, {"林"})) return grove(painter, foot);
+    mountain(painter, foot + point{14, 0}, 230, 140, rock_of(shown), shown.id);
     pine(painter, foot + point{-66, 0}, 66, pine_green);
     house(painter, foot + point{-14, 0}, 66, slate_tiles, shown.id == area_id::sword_sect ? 3 : 1);
-    tree(painter, foot + point{52, 0}, 46, leaf_green, shown.id);
 }
 
 void write(QPainter& painter, rect box, const QString& words, int size, color tint) {
@@ -86,7 +110,8 @@ void write(QPainter& painter, rect box, const QString& words, int size, color ti
 
 void grow(QPainter& painter, const geography::tract& tract, point foot, double size, unsigned seed) {
     switch (tract.kind) {
-        case growth::peaks: return mountain(painter, foot, size * 1.2, size * hand(seed).between(0.6, 0.9), tract.colors, seed);
+        case growth::peaks:
+            return mountain(painter, foot, size * 1.2, size * hand(seed).between(0.6, 0.9), tract.colors, seed);
         case growth::pines: return pine(painter, foot, size, pine_green);
         case growth::trees: return tree(painter, foot, size, seed % 3 ? leaf_green : color{0x356a58}, seed);
         case growth::blossom: return tree(painter, foot, size, seed % 4 ? peach : leaf_green, seed);
@@ -103,6 +128,10 @@ void area(QPainter& painter, rect box, const travel::open_area& shown) {
     if (shown.kind == travel::area_kind::city) return city(painter, foot, shown.id == area_id::capital);
     if (shown.kind == travel::area_kind::island) return isles(painter, foot - point{0, 6});
     waystation(painter, foot, shown);
+}
+
+void inscription(QPainter& painter, rect box, const std::string& name) {
+    write(painter, box, QString::fromStdString(name), 116, ink.with_alpha(0.3));
 }
 
 void banner(QPainter& painter, rect box) {

@@ -16,7 +16,8 @@ namespace {
 using ui::point;
 using ui::rect;
 
-constexpr double first_zoom = 0.8;
+// Near enough to 1 that choosing a province does not have the tiles painted again.
+constexpr double first_zoom = 0.86;
 constexpr double least_zoom_for_areas = 0.6;
 
 point site_of(int area) {
@@ -26,9 +27,10 @@ point site_of(int area) {
 
 point middle_of(const travel::province& which) { return world_chart::on_sheet({-which.offset.x, -which.offset.y}); }
 
-// The sea is viewed from its shore, but its name belongs on the water.
+// Each board hangs over the name that is painted there.
 point name_site_of(const travel::province& which) {
-    return which.zhou == map_type::donghai ? world_chart::on_sheet({1750, 950}) : middle_of(which);
+    const auto& names = geography::inscriptions;
+    return world_chart::on_sheet(std::ranges::find(names, which.zhou, &std::pair<map_type, point>::first)->second);
 }
 
 int players_area() { return map_info::get(game().now_place).area; }
@@ -36,8 +38,7 @@ int players_area() { return map_info::get(game().now_place).area; }
 // A name on a hanging board, which lights up under the pointer.
 class signboard : public ui::node {
 public:
-    signboard(const std::string& name, int size, rect board, ui::color face)
-        : board_(board), face_(face) {
+    signboard(const std::string& name, int size, rect board, ui::color face) : board_(board), face_(face) {
         add<ui::label>(board.inset(12, 0), name, size).centered().one_line();
     }
 
@@ -82,7 +83,7 @@ map_drag::map_drag(std::function<void(int, map_type)> on_area, std::function<voi
     for (int index = 0; const travel::province& each : travel::provinces()) {
         const rect board{0, 0, 380, 170};
         const rect box = rect::around(name_site_of(each), board.w, board.h);
-        big_map_layer_->add<signboard>(box, map_tool::get_zhou_name(each.zhou), 112, board, ui::theme::panel.with_alpha(0.88))
+        big_map_layer_->add<signboard>(box, map_tool::get_zhou_name(each.zhou), 112, board, ui::theme::panel)
             .set_on_press([on_province, index] { on_province(index); });
         ++index;
     }
@@ -113,7 +114,8 @@ void map_drag::show_areas() {
     for (const travel::open_area& each : travel::open_areas()) {
         const point site = site_of(each.id);
         const rect box{site.x - width / 2, site.y + 24 - picture_height, width, picture_height + board_height};
-        const rect board = rect{0, picture_height, width, board_height}.centered(text::length(each.name) * 42 + 50, board_height);
+        const rect board =
+            rect{0, picture_height, width, board_height}.centered(text::length(each.name) * 42 + 50, board_height);
         auto& sign = small_map_layer_->add<signboard>(box, each.name, 42, board,
                                                       each.id == here ? ui::theme::cinnabar : ui::theme::panel);
         sign.add<ui::image>({0, 0, width, picture_height},

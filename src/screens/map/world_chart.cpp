@@ -9,6 +9,7 @@
 #include "screens/map/geography.hpp"
 #include "screens/map/landmarks.hpp"
 #include "world/map_area_info.hpp"
+#include "world/map_tool.hpp"
 
 namespace qingya::world_chart {
 namespace {
@@ -61,6 +62,7 @@ public:
         add_line(coast, pen(ink.with_alpha(0.85), 3.4));
         add_waters();
         add_ways();
+        add_province_names();
         const std::size_t flat_strokes = strokes_.size();
         for (const geography::tract& each : geography::tracts) strew(each);
         add_sea_things();
@@ -176,6 +178,8 @@ private:
             bed.insert(bed.end(), far_bank.rbegin(), far_bank.rend());
             add_patch(bed, fresh_water, Qt::NoPen);
             for (const line& side : {bank, far_bank}) add_line(side, pen(water_ink.with_alpha(0.6), 1.6));
+            const rect mouth = rect::around(course.back(), each.mouth_width * 4, each.mouth_width * 4);
+            add(mouth, [](QPainter& painter, rect box) { mist(painter, box, fresh_water); });
         }
         for (const geography::blot& lake : geography::lakes) {
             const point middle = on_sheet(lake.middle);
@@ -227,6 +231,16 @@ private:
             });
             if (tract.kind == growth::fields)
                 clearings_.push_back(rect::around(foot - point{0, size * 0.2}, size, size * 0.4));
+        }
+    }
+
+    void add_province_names() {
+        for (const auto& [zhou, site] : geography::inscriptions) {
+            const rect box = rect::around(on_sheet(site), 300, 150);
+            add(to_qt(box), [box, name = map_tool::get_zhou_name(zhou)](QPainter& painter) {
+                landmarks::inscription(painter, box, name);
+            });
+            clearings_.push_back(box.inset(30));
         }
     }
 

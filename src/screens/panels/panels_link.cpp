@@ -1,7 +1,10 @@
+#include "activities/estate_care.hpp"
 #include "platform/log.hpp"
 #include "screens/main/game_manager.hpp"
 #include "screens/main/links.hpp"
 #include "screens/panels/character_plane.hpp"
+#include "screens/panels/home_plane.hpp"
+#include "screens/panels/paimai_plane.hpp"
 #include "screens/panels/store_plane.hpp"
 #include "world/data_manager.hpp"
 
@@ -16,6 +19,7 @@ class panels_relay final : public panel_view {
     void update_jiaohu() override {
         if (auto* sheet = shown_screen<character_plane>()) sheet->refresh();
         if (auto* counter = shown_screen<store_plane>()) counter->refresh();
+        if (auto* estate = shown_screen<home_plane>()) estate->refresh();
     }
 
     void hide_character_plane() override {
@@ -24,7 +28,7 @@ class panels_relay final : public panel_view {
 
     void start_store(shop which) override { screen<store_plane>().start_store(which); }
 
-    void start_paimai() override { log_error("no screen for start_paimai"); }
+    void start_paimai() override { screen<paimai_plane>().start_paimai(); }
 
     void open_liandan_plane() override { log_error("no screen for open_liandan_plane"); }
 
@@ -34,9 +38,14 @@ class panels_relay final : public panel_view {
 
     void open_fulu_plane(int) override { log_error("no screen for open_fulu_plane"); }
 
-    void display_home() override { log_error("no screen for display_home"); }
+    void display_home() override { screen<home_plane>().display_home(); }
 
-    void update_home() override {}
+    void update_home() override {
+        auto* estate = shown_screen<home_plane>();
+        if (!estate) return;
+        estate_care::put_stone_wood_gold();
+        estate->refresh();
+    }
 };
 
 }  // namespace
