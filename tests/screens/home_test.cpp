@@ -48,12 +48,18 @@ TEST_F(home_screen, a_partner_moves_in_and_comes_along_again) {
     EXPECT_THAT(game().partners, testing::ElementsAre(partner));
 }
 
-TEST_F(home_screen, the_player_finishes_a_job) {
-    estate->add_job(job::build_job(build_id::villa, {2, 1}, 100));
+TEST_F(home_screen, the_player_orders_a_building_and_finishes_it) {
+    const home_build villa = home_build::get_home_build_by_id(build_id::villa);
+    for (const material& m : villa.materials) estate->this_bag->add_item(m.type, m.id, m.num, m.rank);
+    play("press 家园\npress 空地 #6\npress 建造\npress 别院\nexpect 建造中");
+    ASSERT_EQ(estate->jobs.size(), 1u);
+    EXPECT_EQ(estate->jobs.front()->position, doubles(2, 1));
+
+    estate->jobs.front()->job_points = 100;
     player->job_types = {job_type::build};
     player->job_tals.clear();
     game().now_ac_point = 120;
-    play("press 家园\nexpect 建造中\npress 任务\nexpect 0/100\npress 亲自动手\nexpect 100/100");
+    play("press 任务\npress 亲自动手\nexpect 已完成");
     EXPECT_FALSE(user.can_press("亲自动手"));
     EXPECT_EQ(game().now_ac_point, 120 - 90);
     EXPECT_THAT(estate->home_near.back(), testing::HasSubstr(player->name));

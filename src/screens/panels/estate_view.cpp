@@ -55,6 +55,13 @@ void estate_view::lay_out_grounds(ui::point extent) {
     home_bg_->set_zoom(zoom);
     home_bg_->add<ui::image>(sheet, [court](QPainter& painter, rect box) { estate_art::grounds(painter, box, court); });
     home_transform_ = &home_bg_->add<ui::node>(court);
+
+    // Orders name their plot by column and row.
+    const auto add_number = [this](int number, ui::point middle) {
+        add_tag(*home_bg_, rect::around(middle, 40, 36), std::to_string(number), 26, theme::hairline);
+    };
+    for (int x = 0; x < extent.x; ++x) add_number(x, {court.x + (x + 0.5) * plot_pitch, court.y - 18});
+    for (int y = 0; y < extent.y; ++y) add_number(y, {court.x - 18, court.bottom() - (y + 0.5) * plot_pitch});
 }
 
 void estate_view::add_plot(const home& h, const ref<home_block>& plot) {
@@ -68,7 +75,8 @@ void estate_view::add_plot(const home& h, const ref<home_block>& plot) {
     add_tag(tile, {26, 136, 132, 42}, plot->build.name, 30, theme::gold);
     if (plot->type != block_type::ordinary)
         add_tag(tile, {6, 6, 60, 32}, text::replace_all(plot->get_block_name(), "之地", ""), 22, theme::hairline);
-    if (const ref<job> order = h.get_job_by_position(plot->position); order && !order->is_completed)
+    const auto is_under_way = [&](const ref<job>& j) { return j->position == plot->position && !j->is_completed; };
+    if (const ref<job> order = find_first(h.jobs, is_under_way))
         add_tag(tile, {96, 6, 82, 32}, home_tool::get_job_type_name(order->type) + "中", 22, theme::alert);
 }
 

@@ -61,7 +61,7 @@ ui::image::artist stand_with(const ref<item>& piece) {
     if (!piece) return paint_hall;
     const bool is_known = piece->rank != item_rank::none;
     const ui::color halo = is_known ? to_ui(color_tool::get_item_rank_color(piece->rank)) : theme::muted;
-    return [halo, emblem = is_known ? text::characters(piece->name).back() : "？"](QPainter& painter, rect box) {
+    return [halo, emblem = is_known ? text::characters(piece->name).at(0) : "？"](QPainter& painter, rect box) {
         paint_hall(painter, box);
         paint_casket(painter, box, halo);
         paint_emblem(painter, box, emblem);
