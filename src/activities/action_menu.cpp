@@ -65,6 +65,7 @@ action_list personal_life(const ref<character>& player) {
     if (game().can_zhizuo) list.emplace_back("制作", 0, [] { panels().open_creat_item_plane(game().creat_item_book); });
     if (player->contains_life_skill(life_skill_id::alchemy))
         list.emplace_back("炼丹", 0, [] { panels().open_liandan_plane(); });
+    if (!game().food_book.empty()) list.emplace_back("烹饪", 0, [] { panels().open_creat_food(); });
     if (player->get_power_rank(pr_type::yaocang)) list.emplace_back("炼制符箓", 0, event_id::make_talisman);
     if (player->has_talent(talent_id::well_informed)) list.emplace_back("打探消息", 0, event_id::spying);
     for (const ref<life_skill>& trade : player->life_skills) {

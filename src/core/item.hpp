@@ -86,6 +86,8 @@ struct item : self_ref<item> {
     static void sort_item_by_rank(std::vector<ref<item>>& list);
 
     // Herbs.
+    // The named value that stands for so many points of an element.
+    static float element_entry(element e, int points);
     ordered_map<element, int> get_element_point() const;
     std::string get_element_point_string() const;
     element get_lingbao_element() const;

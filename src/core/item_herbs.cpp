@@ -18,9 +18,9 @@ namespace {
 constexpr int element_unit = 1000;
 
 const std::vector<int> common_herbs = {
-    lingbao_id::spirit_grass,  lingbao_id::dew_flower,     lingbao_id::green_vine, lingbao_id::wild_ginseng,
-    lingbao_id::goldthread_orchid, lingbao_id::spring_pearl, lingbao_id::ironleaf,   lingbao_id::sealwort,
-    lingbao_id::rock_moss,     lingbao_id::red_pepper,     lingbao_id::water_caltrop, lingbao_id::ice_heart_leaf,
+    lingbao_id::spirit_grass,      lingbao_id::dew_flower,   lingbao_id::green_vine,    lingbao_id::wild_ginseng,
+    lingbao_id::goldthread_orchid, lingbao_id::spring_pearl, lingbao_id::ironleaf,      lingbao_id::sealwort,
+    lingbao_id::rock_moss,         lingbao_id::red_pepper,   lingbao_id::water_caltrop, lingbao_id::ice_heart_leaf,
     lingbao_id::hard_wood};
 
 std::vector<std::pair<element, int>> element_entries(const item& herb) {
@@ -32,8 +32,6 @@ std::vector<std::pair<element, int>> element_entries(const item& herb) {
     }
     return entries;
 }
-
-float element_entry(element e, int points) { return static_cast<float>(static_cast<int>(e) * element_unit + points); }
 
 const ordered_map<int, std::vector<int>>& herb_places() {
     return textasset_datas::whole<ordered_map<int, std::vector<int>>>("lingbao_place");
@@ -55,6 +53,10 @@ std::vector<herb_draw> possible_draws(const std::vector<int>& pool, std::pair<in
 }
 
 }  // namespace
+
+float item::element_entry(element e, int points) {
+    return static_cast<float>(static_cast<int>(e) * element_unit + points);
+}
 
 ordered_map<element, int> item::get_element_point() const {
     ordered_map<element, int> totals;

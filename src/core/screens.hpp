@@ -113,6 +113,7 @@ public:
     virtual void start_paimai() = 0;
     virtual void open_liandan_plane() = 0;
     virtual void open_creat_item_plane(const std::vector<material>& recipes) = 0;
+    virtual void open_creat_food() = 0;
     virtual void open_fulu_plane(int fulu_id) = 0;
 
     virtual void display_home() = 0;

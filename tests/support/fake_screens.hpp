@@ -72,6 +72,7 @@ private:
     void start_paimai() override { calls.push_back("start_paimai"); }
     void open_liandan_plane() override { calls.push_back("open_liandan_plane"); }
     void open_creat_item_plane(const std::vector<material>&) override { calls.push_back("open_creat_item_plane"); }
+    void open_creat_food() override { calls.push_back("open_creat_food"); }
     void open_fulu_plane(int) override { calls.push_back("open_fulu_plane"); }
     void display_home() override { calls.push_back("display_home"); }
     void update_home() override {}

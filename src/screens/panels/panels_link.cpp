@@ -1,10 +1,13 @@
 #include "activities/estate_care.hpp"
-#include "platform/log.hpp"
 #include "screens/main/game_manager.hpp"
 #include "screens/main/links.hpp"
 #include "screens/panels/character_plane.hpp"
 #include "screens/panels/home_plane.hpp"
 #include "screens/panels/paimai_plane.hpp"
+#include "screens/panels/creat_food_plane.hpp"
+#include "screens/panels/creat_item_plane.hpp"
+#include "screens/panels/fulu_creat_plane.hpp"
+#include "screens/panels/liandan_plane.hpp"
 #include "screens/panels/store_plane.hpp"
 #include "world/data_manager.hpp"
 
@@ -30,13 +33,15 @@ class panels_relay final : public panel_view {
 
     void start_paimai() override { screen<paimai_plane>().start_paimai(); }
 
-    void open_liandan_plane() override { log_error("no screen for open_liandan_plane"); }
+    void open_liandan_plane() override { screen<liandan_plane>().open_liandan_plane(); }
 
-    void open_creat_item_plane(const std::vector<material>&) override {
-        log_error("no screen for open_creat_item_plane");
+    void open_creat_item_plane(const std::vector<material>& recipes) override {
+        screen<creat_item_plane>().start_plane(recipes);
     }
 
-    void open_fulu_plane(int) override { log_error("no screen for open_fulu_plane"); }
+    void open_creat_food() override { screen<creat_food_plane>().open_creat_food(); }
+
+    void open_fulu_plane(int fulu_id) override { screen<fulu_creat_plane>().open_plane(fulu_id); }
 
     void display_home() override { screen<home_plane>().display_home(); }
 
