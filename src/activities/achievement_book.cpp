@@ -16,8 +16,10 @@ std::string caption(const std::string& name, bool earned) {
 }
 
 std::string describe(const achievement& goal, bool earned) {
-    return text::format("{0}({1})\n条件:{2}\n奖励:{3}{4}灵魂碎片*{5}", goal.name, earned ? "已达成" : "未达成",
-                        goal.info, goal.reward, goal.reward.empty() ? "" : ",", goal.fragment_num);
+    const std::string fragments =
+        text::format(goal.reward.empty() ? "灵魂碎片*{0}" : ",灵魂碎片*{0}", goal.fragment_num);
+    return text::format("{0}({1})\n条件:{2}\n奖励:{3}", goal.name, earned ? "已达成" : "未达成", goal.info,
+                        goal.reward + fragments);
 }
 
 std::string describe(const combo& made, bool earned) {

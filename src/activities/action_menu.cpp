@@ -4,6 +4,7 @@
 #include "combat/skill_system.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/ids/area.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/combo.hpp"
 #include "core/ids/event.hpp"
@@ -121,7 +122,7 @@ action_list faction(const ref<character>& player) {
     return list;
 }
 
-bool has_estate() { return game().player_home->area_id != -1; }
+bool has_estate() { return game().player_home->area_id != area_id::none; }
 
 void add_wilderness(action_list& list, const place_entity& here) {
     if (!contains(map_tool::get_maoxian_list(true), here.id)) return;

@@ -19,6 +19,24 @@ public:
     ~as_automatic_copy() { game().save_id = std::exchange(game().origon_id, 0); }
 };
 
+// A slot that its player has deleted, or that is damaged, is not waiting for anything.
+bool awaits_first_save(int index) {
+    try {
+        return base_save::check_save_slot(index) && !save_info::inspect(index).data->player;
+    } catch (const failure&) {
+        return false;
+    }
+}
+
+// A life that was never saved by hand exists only in the automatic slot. Before another life takes that slot over,
+// it moves into its own.
+void shelter_other_life(const save_info& automatic) {
+    const int own_slot = automatic.data->origon_id;
+    if (!automatic.data->player || own_slot == game().save_id || !awaits_first_save(own_slot)) return;
+    automatic.data->save_id = std::exchange(automatic.data->origon_id, 0);
+    save_info::save(automatic, own_slot);
+}
+
 bool story_is_being_told() {
     return event_entity::is_eventing || talk_system::instance().is_open || battle().is_open();
 }
@@ -39,12 +57,7 @@ void game_saver::save_by_hand() {
 
 void game_saver::save_automatically() {
     if (auto_slot_unreadable_) return;
-    try {
-        inspect(base_save::auto_slot);
-    } catch (const failure& damage) {
-        auto_slot_unreadable_ = true;
-        throw failure(damage.what() + std::string("\n自动存档已暂停,请手动存档。在存档列表中清除自动存档后即可恢复。"));
-    }
+    if (!headers_.contains(base_save::auto_slot)) take_over_auto_slot();
     const as_automatic_copy swapped_ids;
     write(base_save::auto_slot);
 }
@@ -59,6 +72,18 @@ void game_saver::inspect(int index) {
     headers_[index] = {stored.version, stored.creat_time};
 }
 
+void game_saver::take_over_auto_slot() {
+    save_info stored;
+    try {
+        stored = save_info::inspect(base_save::auto_slot);
+    } catch (const failure& damage) {
+        auto_slot_unreadable_ = true;
+        throw failure(damage.what() + std::string("\n自动存档已暂停,请手动存档。在存档列表中清除自动存档后即可恢复。"));
+    }
+    shelter_other_life(stored);
+    headers_[base_save::auto_slot] = {stored.version, stored.creat_time};
+}
+
 void game_saver::write(int index) {
     save_info info;
     if (const auto header = headers_.find(index); header != headers_.end()) {
@@ -66,6 +91,7 @@ void game_saver::write(int index) {
         info.creat_time = header->second.creat_time;
     }
     info.data = data_manager::data;
+    if (!info.is_playable()) throw std::logic_error("the game could not be loaded again, so it has not been saved");
     for (const ref<character>& person : game().everybody()) person->set_equip_index();
     save_info::save(info, index);
 }

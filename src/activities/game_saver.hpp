@@ -24,6 +24,8 @@ private:
 
     // Reads a slot in full the first time that it is to be written, and throws if it is damaged.
     void inspect(int index);
+    // The same for the automatic slot, which may hold all there is of another life.
+    void take_over_auto_slot();
     void write(int index);
     void write_by_hand();
     void save_if_at_rest();

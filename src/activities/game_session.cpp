@@ -39,13 +39,6 @@ struct hand_over {
 
 game_saver saver;
 
-bool is_playable(const data_manager& state) {
-    const auto has_null = [](const auto& map) { return any_of(map, [](const auto& entry) { return !entry.second; }); };
-    return state.player && state.setting && state.tm && state.em && state.tam &&
-           state.place_entitys.contains(state.now_place) && !has_null(state.place_entitys) &&
-           !has_null(state.organizations) && !has_null(state.teams);
-}
-
 void update_main_screen() {
     main_screen().update_hp_mp_slider();
     main_screen().update_power_slider();
@@ -119,9 +112,10 @@ void start_new_game() {
 }
 
 void load_game(int index) {
-    const ref<data_manager> loaded = save_info::inspect(index).data;
+    const save_info stored = save_info::inspect(index);
+    const ref<data_manager> loaded = stored.data;
     const bool has_own_slot = index != base_save::auto_slot || loaded->origon_id > 0;
-    if (!is_playable(*loaded) || !has_own_slot) {
+    if (!stored.is_playable() || !has_own_slot) {
         throw failure(text::format("存档game_data{0}缺少人物、历法或地点的记录,无法读取。存档未作改动。", index));
     }
     next_game = {index, loaded};
@@ -130,6 +124,8 @@ void load_game(int index) {
 
 bool game_start() {
     leave_game();
+    // Saving that was switched off for one life must not stay off, unnoticed, for the next.
+    settings() = {.music = settings().music};
     const hand_over chosen = std::exchange(next_game, {});
     chosen.loaded ? resume(chosen.loaded, chosen.index) : start_new(chosen.index);
     update_main_screen();

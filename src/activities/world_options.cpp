@@ -55,11 +55,17 @@ group difficulties() {
 
 group populations() {
     constexpr auto field = &world_setting::m_num;
-    const std::string note = "(人物数量决定着时间流逝以及交互产生的性能消耗,请根据自身设备情况选择)";
-    return {"人物数量",
-            {setting("较少", field, man_num::small, "较少的随机人物的数量,适合性能不佳的设备选择。" + note),
-             setting("适中", field, man_num::mid, "适中的随机人物的数量,适合普通的设备选择。" + note),
-             setting("较多", field, man_num::big, "较多随机人物的数量,适合性能强大的设备选择。" + note)}};
+    return {
+        "人物数量",
+        {setting(
+             "较少", field, man_num::small,
+             "较少的随机人物的数量,适合性能不佳的设备选择。(人物数量决定着时间流逝以及交互产生的性能消耗,请根据自身设备情况选择)"),
+         setting(
+             "适中", field, man_num::mid,
+             "适中的随机人物的数量,适合普通的设备选择。(人物数量决定着时间流逝以及交互产生的性能消耗,请根据自身设备情况选择)"),
+         setting(
+             "较多", field, man_num::big,
+             "较多随机人物的数量,适合性能强大的设备选择。(人物数量决定着时间流逝以及交互产生的性能消耗,请根据自身设备情况选择)")}};
 }
 
 }  // namespace

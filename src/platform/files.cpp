@@ -1,6 +1,7 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +43,11 @@ public:
     }
     void sync() {
         call([&] { return ::fsync(descriptor_); });
+    }
+
+    // Lasts until the file is closed. A file system that knows no locks must still take saves, so no error counts.
+    void lock() {
+        while (::flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) continue;
     }
 
 private:
@@ -95,12 +101,18 @@ std::vector<std::string> get_path_all_directory_name(const path& folder) { retur
 
 std::vector<std::string> get_path_all_file_name(const path& folder) { return names_in(folder, false); }
 
+int get_path_file_real_count(const path& folder) { return static_cast<int>(get_path_all_file_name(folder).size() / 2); }
+
 void write_all_text(const path& file, std::string_view content) {
     announce(file);
     open_file out(file, O_WRONLY | O_CREAT | O_TRUNC, writing);
     announce(file);
     while (!content.empty()) content.remove_prefix(out.write(content));
     out.sync();
+}
+
+void creat_file(const std::string& name, const path& folder, std::string_view info) {
+    write_all_text(folder / name, info);
 }
 
 void create_folder(const path& folder) {
@@ -128,6 +140,12 @@ void remove(const path& target) {
 void sync_folder(const path& folder) {
     announce(folder);
     open_file(folder, O_RDONLY | O_DIRECTORY, writing).sync();
+}
+
+void with_folder_locked(const path& folder, const std::function<void()>& work) {
+    open_file handle(folder, O_RDONLY | O_DIRECTORY, writing);
+    handle.lock();
+    work();
 }
 
 }  // namespace qingya::file_tool

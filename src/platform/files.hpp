@@ -18,8 +18,12 @@ std::string read_all_text(const path& file);
 std::vector<std::string> get_path_all_directory_name(const path& folder);
 std::vector<std::string> get_path_all_file_name(const path& folder);
 
+// Half the number of files, for a folder in which every file has a companion.
+int get_path_file_real_count(const path& folder);
+
 // Returns once the bytes are on the disk. A crash can leave a part of them: see folder_store for writes that may not.
 void write_all_text(const path& file, std::string_view content);
+void creat_file(const std::string& name, const path& folder, std::string_view info = {});
 void create_folder(const path& folder);
 // One indivisible step, which replaces a file of the new name.
 void rename(const path& from, const path& to);
@@ -27,6 +31,9 @@ void rename(const path& from, const path& to);
 void remove(const path& target);
 // Returns once the folder's list of names is on the disk.
 void sync_folder(const path& folder);
+
+// Runs `work` once no other program is doing the same with this folder, and keeps them waiting meanwhile.
+void with_folder_locked(const path& folder, const std::function<void()>& work);
 
 // Called before each operation that changes the disk, so that tests can stop a save at any point.
 inline std::function<void(const path& target)> before_change;

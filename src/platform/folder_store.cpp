@@ -25,17 +25,23 @@ void folder_store::commit(const std::vector<file>& files) const {
         file_tool::create_folder(folder_);
         file_tool::sync_folder(folder_.parent_path());
     }
-    finish_commit();
+    // Two running games share the automatic slot, and must not mix their files in it.
+    file_tool::with_folder_locked(folder_, [&] {
+        finish_commit();
+        stage(files);
+        finish_commit();
+    });
+}
 
+void folder_store::stage(const std::vector<file>& files) const {
     const auto staging = folder_ / writing;
     file_tool::remove(staging);
     file_tool::create_folder(staging);
-    for (const file& each : files) file_tool::write_all_text(staging / each.name, each.bytes);
+    for (const file& each : files) file_tool::creat_file(each.name, staging, each.bytes);
     file_tool::sync_folder(staging);
 
     file_tool::rename(staging, folder_ / written);
     file_tool::sync_folder(folder_);
-    finish_commit();
 }
 
 void folder_store::erase() const {

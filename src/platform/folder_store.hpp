@@ -34,6 +34,8 @@ public:
 
 private:
     std::filesystem::path newest(const std::string& name) const;
+    // Takes the files as far as ".written".
+    void stage(const std::vector<file>& files) const;
     void finish_commit() const;
 
     std::filesystem::path folder_;

@@ -78,7 +78,13 @@ void write_value(writer& out, const T& value, const write_options& options) {
         out.string(value);
     } else if constexpr (is_instance<T, std::vector> || is_array<T>) {
         out.begin_array();
-        for (const typename T::value_type& element : value) write_value(out, element, options);
+        for (const typename T::value_type& element : value) {
+            if constexpr (is_instance<T, std::vector> && is_instance<typename T::value_type, ref>) {
+                // Reading refuses this, and a save that cannot be read must not replace one that can.
+                if (!element) throw error("a list of records holds a null");
+            }
+            write_value(out, element, options);
+        }
         out.end_array();
     } else if constexpr (map_like<T>) {
         out.begin_object();

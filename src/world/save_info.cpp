@@ -96,7 +96,14 @@ save_info save_info::inspect(int index) {
 void save_info::save_player(const ref<character>& player, int index) {
     save_info info = load_main_file(slot(index));
     info.data->player = player;
-    slot(index).commit({save_store::pack(main_file, info)});
+    slot(index).save_data(info, main_file);
+}
+
+bool save_info::is_playable() const {
+    const auto has_null = [](const auto& map) { return any_of(map, [](const auto& entry) { return !entry.second; }); };
+    return data->player && data->setting && data->tm && data->em && data->tam &&
+           count_of(data->big_map_data) == data_manager::province_count && data->now_stay_place() &&
+           !has_null(data->place_entitys) && !has_null(data->organizations) && !has_null(data->teams);
 }
 
 save_info::summary save_info::get_info() const {
@@ -104,7 +111,7 @@ save_info::summary save_info::get_info() const {
 }
 
 void save_info::random_name_save(const std::vector<std::string>& names, int index) {
-    slot(index).commit({save_store::pack(random_name_file, names)});
+    slot(index).save_data(names, random_name_file);
 }
 
 std::vector<std::string> save_info::random_name_load(int index) {
@@ -112,7 +119,7 @@ std::vector<std::string> save_info::random_name_load(int index) {
 }
 
 void save_info::default_danfang_save(const std::vector<default_danfang>& recipes, int index) {
-    slot(index).commit({save_store::pack(default_danfang_file, recipes)});
+    slot(index).save_data(recipes, default_danfang_file);
 }
 
 std::vector<default_danfang> save_info::default_danfang_load(int index) {
@@ -120,7 +127,7 @@ std::vector<default_danfang> save_info::default_danfang_load(int index) {
 }
 
 void save_info::liandan_history_save(const std::vector<default_danfang>& brews, int index) {
-    slot(index).commit({save_store::pack(liandan_history_file, brews)});
+    slot(index).save_data(brews, liandan_history_file);
 }
 
 std::vector<default_danfang> save_info::liandan_history_load(int index) {

@@ -30,6 +30,9 @@ struct save_info {
     // Like `load_data`, but also throws for a slot that has lost its main file while others remain.
     static save_info inspect(int index);
 
+    // Whether the game has all that the rules take for granted.
+    bool is_playable() const;
+
     struct summary {
         std::string name;
         std::string version;

@@ -2,7 +2,7 @@
 
 #include "platform/application.hpp"
 #include "platform/cipher.hpp"
-#include "platform/files.hpp"
+#include "platform/json_tool.hpp"
 #include "platform/log.hpp"
 
 namespace qingya {
@@ -14,8 +14,8 @@ struct shipped_settings {
 };
 
 const std::string& save_key() {
-    static const auto shipped = json::read<shipped_settings>(
-        file_tool::read_all_text(application::resource_folder() / "assets" / "settings.json"));
+    static const auto shipped =
+        json_tool::load<shipped_settings>(application::resource_folder() / "assets" / "settings.json");
     return shipped.save_key;
 }
 

@@ -21,6 +21,12 @@ public:
         return loaded;
     }
 
+    // Commits this one file.
+    template <class T>
+    void save_data(const T& record, const std::string& name) const {
+        commit({pack(name, record)});
+    }
+
     // The record as a file for `commit`.
     template <class T>
     static file pack(const std::string& name, const T& record, const json::write_options& options = {}) {

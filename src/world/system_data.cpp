@@ -27,6 +27,13 @@ std::vector<int> load_combo() { return base().load_data<std::vector<int>>(combo_
 
 game_base_data load_base() { return base().load_data<game_base_data>(data_file); }
 
+void save_achievement(const std::vector<int>& ids) { base().save_data(ids, achievement_file); }
+void save_combo(const std::vector<int>& ids) { base().save_data(ids, combo_file); }
+void save_base(const game_base_data& totals) { base().save_data(totals, data_file); }
+
+void process_achievement(const std::vector<int>& ids) { merge_life(ids, {}); }
+void process_combo(const std::vector<int>& ids) { merge_life({}, ids); }
+
 void merge_life(const std::vector<int>& achievements, const std::vector<int>& combos) {
     auto all_achievements = load_achievement();
     auto all_combos = load_combo();

@@ -5,10 +5,12 @@
 #include "core/buff.hpp"
 #include "core/ids/achievement.hpp"
 #include "core/ids/buff.hpp"
+#include "core/settings.hpp"
 #include "events/event_entity.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "support/game_test.hpp"
+#include "world/map_tool.hpp"
 #include "world/save_info.hpp"
 #include "world/system_data.hpp"
 
@@ -98,6 +100,37 @@ TEST_F(session, an_unreadable_slot_is_written_over_only_when_the_player_agrees) 
 
     screens.confirm();
     EXPECT_EQ(save_info::load_data(1).data->tm->now_month, 3);
+}
+
+TEST_F(session, a_game_that_could_not_be_loaded_again_does_not_replace_its_save) {
+    game_session::save_game(false);
+    const auto save = [] { game_session::save_game(false); };
+    game().jipai = {nullptr};
+    EXPECT_THAT(errors_of(save), ElementsAre(HasSubstr("null")));
+    game().jipai.clear();
+    map_tool::remove_place(game().now_place);
+    EXPECT_THAT(errors_of(save), ElementsAre(HasSubstr("not been saved")));
+    EXPECT_THAT(errors_of([] { load(1); }), IsEmpty());
+}
+
+TEST_F(session, a_life_saved_only_automatically_outlasts_the_next_lifes_automatic_save) {
+    const auto begin_next_life = [](const std::string& name) {
+        settings().auto_save = false;
+        game_session::start_new_game();
+        game_session::game_start();
+        game().player->name = name;
+        game().can_run_time = true;
+        pass_month_and_rest();
+    };
+    pass_month_and_rest();
+    begin_next_life("次子");
+    base_save::delete_save_slot(2);
+    begin_next_life("幼子");
+
+    EXPECT_THAT(base_save::list_slots(), ElementsAre(0, 1, 3));
+    EXPECT_EQ(save_info::load_data(0).data->player->name, "幼子");
+    load(1);
+    EXPECT_EQ(std::pair(game().player->name, game().tm->now_month), std::pair(std::string("林青崖"), 2));
 }
 
 TEST_F(session, a_slot_without_a_game_is_refused) {

@@ -71,6 +71,20 @@ TEST_F(handing_in, a_dead_smith_and_a_sect_that_was_left_only_lose_their_share) 
                 testing::Contains(testing::FieldsAre(false, event_id::villa_gathering, testing::AnyOf(3, 4, 5))));
 }
 
+TEST_F(handing_in, herb_and_pill_orders_take_just_what_they_asked_for) {
+    bag& goods = *player->this_bag;
+    for (const auto& [id, type, ware, asked] :
+         {std::tuple(task_id::sect_gather_herbs, item_type::lingbao, lingbao_id::hard_wood, 2),
+          std::tuple(task_id::guild_pill_order, item_type::danyao, danyao_id::qi_gathering_pill, 1)}) {
+        for (const item_rank rank : {item_rank::blue, item_rank::green}) goods.add_item(type, ware, 3, rank);
+        const ref<task> order = completed(id);
+        order->extra_value = {{"id", ware}, {"rank", static_cast<int>(item_rank::green)}, {"num", asked}};
+        hand_in::end_now_task(order);
+        EXPECT_EQ(goods.get_item(type, ware, item_rank::green)->num, 3 - asked);
+        EXPECT_EQ(goods.get_item(type, ware, item_rank::blue)->num, 3);
+    }
+}
+
 TEST_F(handing_in, a_talisman_order_takes_own_work_of_the_rank_asked_for) {
     const ref<task> order = completed(task_id::sect_make_talisman);
     order->extra_value = {{"id", fulu_id::mountain}, {"rank", static_cast<int>(item_rank::green)}};

@@ -1,5 +1,7 @@
 #include "world/save_info.hpp"
 
+#include <future>
+
 #include "activities/save_slots.hpp"
 #include "combat/fight_data.hpp"
 #include "combat/skill.hpp"
@@ -124,6 +126,17 @@ TEST_F(saves, a_save_stopped_anywhere_leaves_the_old_game_or_the_new) {
     EXPECT_EQ(stored(), to_json(new_game.data));
 }
 
+TEST_F(saves, two_writers_never_mix_their_files_in_one_slot) {
+    const save_info first = filled_game(1000), second = filled_game(5000);
+    const auto keep_saving = [](const save_info& info) {
+        for (int i = 0; i < 20; ++i) save_info::save(info, 0);
+    };
+    auto other_game = std::async(std::launch::async, keep_saving, first);
+    keep_saving(second);
+    other_game.get();
+    EXPECT_THAT(to_json(save_info::load_data(0).data), AnyOf(to_json(first.data), to_json(second.data)));
+}
+
 TEST_F(saves, a_life_is_merged_wholly_or_not_at_all_and_counts_each_achievement_once) {
     const int first = achievement::get_list_by_id(0).fragment_num, second = achievement::get_list_by_id(1).fragment_num;
     const auto stored = [] {
@@ -131,7 +144,7 @@ TEST_F(saves, a_life_is_merged_wholly_or_not_at_all_and_counts_each_achievement_
                           system_data::load_base().soul_fragment);
     };
     stop_at_each_operation(
-        [] { system_data::merge_life({0}, {}); },
+        [] { system_data::process_achievement({0}); },
         [] {
             system_data::merge_life({0, 1, 1}, {2});
         },
