@@ -78,7 +78,7 @@ std::string mi_class::Decode(std::string_view encoded, std::string_view key) {
     if (padding < 1 || padding > DES_BLOCK_SIZE || !data.ends_with(std::string(padding, data.back()))) {
         throw format_error("bad padding: the text is damaged or the key is wrong");
     }
-    data.resize(data.size() - padding);
+    data.erase(data.size() - padding);
     return data;
 }
 
