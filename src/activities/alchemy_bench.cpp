@@ -28,7 +28,7 @@ std::vector<ref<item>> element_choices() {
     for (const element e : element_tool::five_qi) {
         const auto choice = make_ref<item>();
         choice->id = static_cast<int>(e);
-        choice->name = element_tool::get_name(e);
+        choice->name = color_tool::process_element_string(element_tool::get_name(e), e);
         choices.push_back(choice);
     }
     return choices;

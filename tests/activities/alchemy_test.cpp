@@ -7,6 +7,7 @@
 #include "core/bag.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/life_skill.hpp"
+#include "core/ids/task.hpp"
 #include "core/life_skill.hpp"
 #include "support/queue_test.hpp"
 
@@ -132,6 +133,18 @@ TEST_F(alchemy_test, a_brew_pays_each_slot_by_its_outcome_and_keeps_the_fills_th
     EXPECT_EQ(bench.now_danlu, nullptr);
     bench.select_danlu();
     EXPECT_TRUE(screens.toasted("你没有炼丹炉,无法炼丹"));
+}
+
+TEST_F(alchemy_test, a_first_pill_completes_its_quest_even_when_the_brew_passes_the_month) {
+    player->lucky = 100;
+    game().danshu = {danyao_id::gold_pill};
+    game().tam->add_task(task_id::brew_pill);
+    set_up(wupin_id::basic_furnace, {{herb(ironleaf), herb(goldthread_orchid)}});
+    game().now_ac_point = 1;
+    brew();
+    EXPECT_GT(game().now_ac_point, 1);
+    EXPECT_EQ(pills(danyao_id::gold_pill), 1);
+    EXPECT_TRUE(game().tam->contains_old_task(task_id::brew_pill));
 }
 
 TEST_F(alchemy_test, the_greedy_furnace_drops_a_herb_every_fifth_brew_of_no_more_than_the_top_rank) {

@@ -1,5 +1,7 @@
 #include "activities/store.hpp"
 
+#include "activities/crafting_bench.hpp"
+#include "activities/estate_care.hpp"
 #include "activities/gifts.hpp"
 #include "core/bag.hpp"
 #include "core/character_tool.hpp"
@@ -9,6 +11,7 @@
 #include "core/ids/life_skill.hpp"
 #include "core/ids/npc.hpp"
 #include "support/queue_test.hpp"
+#include "world/home.hpp"
 #include "world/organization.hpp"
 #include "world/place_entity.hpp"
 
@@ -152,10 +155,15 @@ TEST_F(store_test, random_dealings_neither_make_nor_lose_items_or_coins) {
     player->this_money = money(100000, 0, 0);
     const ref<store> counter = store::enter(shop::qibingge);
     const std::vector wares = {offer(item_type::lingbao, stone, 70), offer(item_type::danyao, 1, 33),
-                               offer(item_type::weapon, 0, 500)};
+                               offer(item_type::weapon, 0, 500), offer(item_type::wupin, wupin_id::wood, 9)};
+    const ref<bag> stored = game().player_home->this_bag;
+    stored->space = 3;
+    crafting_bench workshop;
+    workshop.start({{bullet_id::wooden_arrow, item_type::bullet, 1, item_rank::white}});
+    int crafts = 0, withdrawals = 0;
     const auto pieces_in_the_world = [&] {
         int pieces = 0;
-        for (const ref<bag>& each : {carried, other->this_bag, game().now_stay_place()->this_bag})
+        for (const ref<bag>& each : {carried, stored, other->this_bag, game().now_stay_place()->this_bag})
             for (const ref<item>& entry : each->items) pieces += entry->num;
         return pieces;
     };
@@ -168,10 +176,10 @@ TEST_F(store_test, random_dealings_neither_make_nor_lose_items_or_coins) {
 
     int pieces = pieces_in_the_world();
     std::int64_t coins = purse();
-    for (int step = 0; step < 600; ++step) {
+    for (int step = 0; step < 2000; ++step) {
         game().now_ac_point = 100;
         other->give_gift_cd = true;
-        const int deed = carried->get_list().empty() ? 0 : rng::range(0, 5);
+        const int deed = carried->get_list().empty() ? 0 : rng::range(0, 8);
         const ref<item> entry = deed == 0 ? nullptr : rng::pick(carried->get_list());
         if (deed == 0) {
             const ref<good> ware = rng::pick(wares);
@@ -195,10 +203,24 @@ TEST_F(store_test, random_dealings_neither_make_nor_lose_items_or_coins) {
             gifts::ask_for_item(other);
             screens.pick_item(rng::pick(screens.item_picker->items));
             pick_some();
+        } else if (deed == 5) {
+            const bool has_wood = carried->contains_item(item_type::wupin, wupin_id::wood, 5);
+            workshop.select_creat_item(workshop.creat_list.at(0));
+            workshop.creat_item();
+            crafts += has_wood;
+            if (has_wood) pieces += 10 - 5;
+        } else if (deed == 6) {
+            estate_care::put_into_home_chest(entry, [] {});
+            pick_some();
+        } else if (deed == 7 && !stored->get_list().empty()) {
+            estate_care::take_from_home_chest(rng::pick(stored->get_list()), [&] { ++withdrawals; });
+            pick_some();
         }
         ASSERT_EQ(pieces_in_the_world(), pieces) << "step " << step << ", deed " << deed;
         ASSERT_EQ(purse(), coins) << "step " << step << ", deed " << deed;
     }
+    EXPECT_GT(crafts, 0);
+    EXPECT_GT(withdrawals, 0);
 }
 
 }  // namespace

@@ -156,9 +156,12 @@ TEST_F(workshop_test, a_talisman_is_made_once_every_position_is_filled) {
     give(item_type::wupin, wupin_id::talisman_paper, 1);
     give(item_type::wupin, wupin_id::talisman_sand, 1);
     give(item_type::lingbao, lingbao_id::spring_pearl, 2);
-    panels().open_fulu_plane(fulu_id::basic_water);
-    user.settle();
-    play(R"(expect 需要2个水属性的灵宝
+    player->change_power_rank(pr_type::yaocang, 1);
+    game().fulu_book = {fulu_id::basic_water};
+    play(R"(press 行动
+            press 炼制符箓
+            press 细流符
+            expect 需要2个水属性的灵宝
             press 材料1
             press 寒泉珠
             press 开始炼制

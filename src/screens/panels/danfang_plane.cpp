@@ -12,8 +12,22 @@ namespace {
 constexpr double card_width = 496;
 constexpr ui::color faded_ink{0x8f8670};
 
+// Narrow signs would run into each other when stood up, so each gets the wide form that fills a square.
+std::string widened(const std::string& tagged) {
+    static const auto narrow = text::characters("0123456789+%.,()·");
+    static const auto wide = text::characters("０１２３４５６７８９＋％．，︵︶・");
+    std::string result;
+    bool is_in_tag = false;
+    for (const std::string& sign : text::characters(tagged)) {
+        if (sign == "<" || sign == ">") is_in_tag = sign == "<";
+        const int index = is_in_tag ? -1 : index_of(narrow, sign);
+        result += index < 0 ? sign : wide.at(index);
+    }
+    return result;
+}
+
 ui::label& add_column(ui::node& card, ui::rect box, const std::string& upright_text, int size, ui::color ink) {
-    return card.add<ui::label>(box, upright_text, size, ink).vertical().on_paper();
+    return card.add<ui::label>(box, widened(upright_text), size).vertical().on_paper().tint(ink);
 }
 
 // Read from the right: the pill, what it does, its herbs. Their element points run along the foot.
@@ -28,7 +42,7 @@ void write_leaf(ui::node& card, ui::rect leaf, const default_danfang& record, bo
         const int points = value_or(mix.points, e);
         const std::string caption = text::format("{0}\n{1}", element_tool::get_name(e), points);
         const ui::color ink = points > 0 ? theme::cinnabar : faded_ink;
-        card.add<ui::label>(foot.column(index++, 5, 0), caption, 30, ink).on_paper().centered().spacing(1.15);
+        card.add<ui::label>(foot.column(index++, 5, 0), caption, 30).on_paper().tint(ink).centered().spacing(1.15);
     }
 
     add_column(card, leaf.cut_right(76, 4), recipe_cards::upright(record.name), 58, theme::ink).bold();

@@ -10,9 +10,8 @@ fulu_creat_plane::fulu_creat_plane() : window("炼制符箓", 1860, 960) {
     ui::rect page = area();
     const ui::rect paper = page.cut_left(340, 48);
     add<ui::image>(paper, workshop_art::talisman_paper);
-    name_text_ =
-        &add<ui::label>(paper.centered(140, 400), "", 76, ui::theme::cinnabar).vertical().on_paper().centered();
-    name_text_->one_line().bold();
+    name_text_ = &add<ui::label>(paper.centered(140, 400), "", 76).vertical().on_paper().centered();
+    name_text_->tint(ui::theme::cinnabar).one_line().bold();
 
     ui::rect footer = page.cut_bottom(96);
     auto& make = add<ui::button>(footer.cut_right(380), "开始炼制").primary();
