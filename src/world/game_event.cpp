@@ -7,7 +7,7 @@ namespace qingya {
 
 bool game_event::exists(int id) {
     const auto& table = textasset_datas::records<game_event>("event");
-    return id >= 0 && id < count_of(table) && table[id].id == id;
+    return id >= 0 && id < count_of(table) && table[id].id == id && !table[id].name.empty();
 }
 
 game_event game_event::get_event_by_id(int id) { return textasset_datas::record<game_event>("event", id); }

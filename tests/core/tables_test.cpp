@@ -61,9 +61,8 @@ void expect_items(const std::vector<material>& materials) {
     for (const material& m : materials) expect_item(m.type, m.id);
 }
 
-// Only that the table reaches this far: that the event has a story is the story tests' concern.
 void expect_events(const std::vector<int>& ids) {
-    for (const int id : ids) EXPECT_TRUE(id >= 0 && id < count_of(records<game_event>("event"))) << "no event " << id;
+    for (const int id : ids) EXPECT_TRUE(game_event::exists(id)) << "no event " << id;
 }
 
 void expect_rewards(const std::vector<event_reward>& rewards) {

@@ -1,6 +1,7 @@
 // Opens every event in a state in which it can occur (the tables in scenes_*.cpp), takes each of its choices and
 // presses on at random until the story lets go. Whatever is logged on the way fails the test.
 #include "combat/fight_plane.hpp"
+#include "core/ids/event.hpp"
 #include "core/scene_state.hpp"
 #include "events/event_scenes.hpp"
 #include "platform/text.hpp"
@@ -38,6 +39,9 @@ protected:
         EXPECT_GT(text::length(shown_text()), 2) << "event " << shown_id();
         EXPECT_THAT(shown_text(), ::testing::Not(::testing::HasSubstr("{"))) << "event " << shown_id();
         EXPECT_THAT(captions(), ::testing::Not(::testing::Contains(""))) << "event " << shown_id();
+        for (const auto& [button, bound] : window()->button_clicks) {
+            EXPECT_LT(button, count_of(window()->this_event.select)) << "event " << shown_id() << " lacks a choice";
+        }
     }
 
     // False when no dialog waits.
@@ -95,10 +99,30 @@ protected:
 TEST_P(every_event, each_choice_can_be_taken_and_leads_out) {
     const int first = GetParam() * events_per_page;
     for (int id = first; id < first + events_per_page; ++id) {
-        if (!game_event::exists(id) || game_event::get_event_by_id(id).name.empty()) continue;
+        if (!game_event::exists(id)) continue;
         SCOPED_TRACE("event " + std::to_string(id));
         EXPECT_NO_THROW(take_each_choice(id));
     }
+}
+
+// With no gap but these, every id that a rule can name is opened above.
+TEST(event_table, only_the_spare_ids_are_nameless) {
+    std::vector<int> nameless;
+    for (int id = 0; id <= event_id::exploration_rain_shelter; ++id) {
+        if (!game_event::exists(id)) nameless.push_back(id);
+    }
+    EXPECT_THAT(nameless, ::testing::ElementsAre(389, 390, 392, 393, 394, 395, 396, 397, 398, 399));
+}
+
+// A listener for a button that is not there is dropped without a word, so these records are counted.
+TEST(event_table, records_have_the_choices_that_are_bound_by_position) {
+    using namespace event_id;
+    const std::pair<int, int> choices[] = {
+        {escort_call_to_rest, 2},     {escort_rotten_bridge, 2},       {escort_robbers, 2},    {appraiser, 3},
+        {villa_blade_test, 2},        {villa_sword_tomb, 2},           {heart_sword_forge, 2}, {spirit_infusion, 1},
+        {sword_breakthrough_mode, 3}, {talisman_breakthrough_mode, 2}, {element_training, 0},  {death_row_month, 0},
+    };
+    for (const auto& [id, count] : choices) EXPECT_EQ(count_of(game_event::get_event_by_id(id).select), count) << id;
 }
 
 INSTANTIATE_TEST_SUITE_P(page, every_event, ::testing::Range(0, page_count));

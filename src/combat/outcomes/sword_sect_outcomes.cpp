@@ -27,7 +27,8 @@ void retreat_from_toad(outcome& end) {
 
 /// Whoever is dead already, or has left the sect, is passed over.
 void enthrone(int id) {
-    if (const ref<team> sect = value_or(game().teams, team_type::jianyi)) sect->change_member_rank(id, sect_master_rank);
+    if (const ref<team> sect = value_or(game().teams, team_type::jianyi))
+        sect->change_member_rank(id, sect_master_rank);
     if (const ref<character> heir = character_tool::find_character_by_id(id)) heir->add_buff(buff_id::sword_master);
 }
 
@@ -74,6 +75,7 @@ void save_the_sect(outcome& end) {
         "那柄浸透业力的黑剑犹在地上嗡鸣。你用自己的外袍将它裹了,亲手封进后山。"
         "(成为剑一阁剑主,宗门贡献+2000,声望+40000)");
     earn_contribution(team_type::jianyi, 2000);
+    kill(npc_id::sword_demon);
     enthrone(character::player_id);
     earn_fame(end, 40000);
 }

@@ -15,12 +15,13 @@ namespace qingya {
 namespace {
 
 struct duration {
-    const char* name;
+    const char* caption;
     int months;
 };
 
-constexpr duration durations[] = {{"一月", 1},  {"两月", 2},  {"三月", 3},  {"半年", 6},  {"一年", 12},
-                                  {"两年", 24}, {"三年", 36}, {"五年", 60}, {"十年", 120}};
+constexpr duration durations[] = {{"一月({0})", 1},  {"两月({0})", 2},  {"三月({0})", 3},
+                                  {"半年({0})", 6},  {"一年({0})", 12}, {"两年({0})", 24},
+                                  {"三年({0})", 36}, {"五年({0})", 60}, {"十年({0})", 120}};
 
 // The bonus that `character::process_xiulian` applies.
 int realm_bonus_percent(const character& player) {
@@ -80,7 +81,7 @@ void offer_durations(event_entity& window) {
     const int gain = base_gain();
     const int points = game().get_max_ac_point().points;
     for (const duration& span : durations) {
-        window.add_new_select_click(text::format("{0}({1})", span.name, span.months * points),
+        window.add_new_select_click(text::format(span.caption, span.months * points),
                                     [=] { cultivate_for(span.months, gain, points); });
     }
     window.add_select("再想想");

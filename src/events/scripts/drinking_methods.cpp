@@ -104,14 +104,16 @@ condition next_stage_condition(const skill_system& method) {
 
     const int layers = 5 * stage;
     const auto drunk = player->find_buff(buff_id::drunk);
-    condition needed = {text::format("任意最大境界达到{0}阶,拥有{1}层及以上的醉意",
-                                     num_tool::NumberToChineseByRecursion(stage + 1), layers),
-                        player->max_rank() > stage && drunk && drunk->value0 >= static_cast<float>(layers)};
-    if (stage == 5) {
-        needed.text += text::format(",带有状态：{0}", path_of(method).insight_name);
-        needed.is_met = needed.is_met && player->contains_buff(path_of(method).insight_buff);
-    }
-    return needed;
+    const bool is_ready = player->max_rank() > stage && drunk && drunk->value0 >= static_cast<float>(layers);
+    if (stage == 1) return {"任意最大境界达到二阶,拥有5层及以上的醉意", is_ready};
+
+    const std::string realm = num_tool::NumberToChineseByRecursion(stage + 1);
+    if (stage < 5) return {text::format("任意最大境界达到{0}阶,拥有{1}层及以上的醉意", realm, layers), is_ready};
+
+    const path& taken = path_of(method);
+    return {
+        text::format("任意最大境界达到{0}阶,拥有{1}层及以上的醉意,带有状态：{2}", realm, layers, taken.insight_name),
+        is_ready && player->contains_buff(taken.insight_buff)};
 }
 
 void enter_stage(const skill_system& method) {

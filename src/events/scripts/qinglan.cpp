@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/ids/nature.hpp"
+#include "core/rich_text.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/time_manager.hpp"
 
@@ -154,31 +155,32 @@ void hear_confession(event_entity&) {
 }
 
 // Every third day of work teaches the next dish, until there is none left.
-void learn_dish(int days_worked, std::vector<std::string>& gains) {
+std::string learn_dish(int days_worked) {
     const int dish = food_id::healing_dish + days_worked / 3 - 1;
-    if (days_worked % 3 != 0 || dish > food_id::water_ground_dish) return;
+    if (days_worked % 3 != 0 || dish > food_id::water_ground_dish) return "";
     game().food_book.push_back(dish);
-    gains.push_back(item::get_item_by_id(item_type::food, dish)->name + "食谱[厨艺系统未开放]");
+    return item::get_item_by_id(item_type::food, dish)->name + "食谱[厨艺系统未开放],";
 }
 
 void work_a_day() {
     const auto player = game().player;
     std::vector<int> leftovers = {food_mate_id::tea_leaves, food_mate_id::glutinous_rice, food_mate_id::red_beans,
                                   food_mate_id::osmanthus, food_mate_id::milk};
-    std::vector<std::string> gains;
+    std::string gains;
     for (int kind = 0; kind < 2; ++kind) {
         const int id = rng::take(leftovers);
         const int count = rng::between(1, 4);
-        gains.push_back(text::format("{0}*{1}", give_item(item_type::food_mate, id, count), count));
+        gains += text::format("{0}*{1},", give_item(item_type::food_mate, id, count), count);
     }
     const float days_worked = player->get_data("qingfengju_work_timer") + 1;
     player->set_data("qingfengju_work_timer", days_worked);
-    learn_dish(to_int(days_worked), gains);
+    gains += learn_dish(to_int(days_worked));
+    ui_tool::remove_last_font(gains);
 
     game().em->insert_event(event_id::tea_house);
     tell_next(
         "你闲来无事,决定在清风居帮忙打打下手,顺便赚赚外快。一天下来,掌柜的没有给你工钱,但给了你不少后厨做甜点饮品用剩下的食材。(获得" +
-            text::join(gains, ",") + ")",
+            gains + ")",
         pen_name::pelwyn);
     game().remove_ac_point(60);
 }

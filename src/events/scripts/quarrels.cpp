@@ -114,10 +114,10 @@ std::string drive_off(const ref<character>& loser) {
     return loser->_name() + "见事不妙连忙遁逃而去" + lose_reputation(for_a_beating);
 }
 
-std::string warning_of(const character& loser, const std::string& lead_in) {
+std::string warning_of(const character& loser, const char* pattern) {
     if (bystanders().empty()) return "";
-    return lead_in + "提醒你这附近可不止你们两个人,你要是敢要" + loser.gender_name() + "的命" +
-           (loser.get_reward_level() < 4 ? "一定会被山海司通缉的" : "会被其他邪修追杀的");
+    return text::format(pattern, loser.gender_name(),
+                        loser.get_reward_level() < 4 ? "一定会被山海司通缉的" : "会被其他邪修追杀的");
 }
 
 std::string plead(const character& loser) {
@@ -126,12 +126,12 @@ std::string plead(const character& loser) {
     game().temp_item_list.clear();
     if (belongings.empty()) {
         return "你击败了" + loser._name() + ",正在考虑如何处置" + pronoun + "的性命" +
-               warning_of(loser, ",这时" + pronoun) + ",你选择:";
+               warning_of(loser, ",这时{0}提醒你这附近可不止你们两个人,你要是敢要{0}的命{1}") + ",你选择:";
     }
     const ref<item> ransom = rng::pick(belongings);
     game().temp_item_list.push_back(ransom);
     return text::format("{0}表示愿意用{1}*{2}换你饶{3}一命{4},你选择:", loser._name(), ransom->_name(), ransom->num,
-                        pronoun, warning_of(loser, "," + pronoun + "还"));
+                        pronoun, warning_of(loser, ",{0}还提醒你这附近可不止你们两个人,你要是敢要{0}的命{1}"));
 }
 
 void judge_loser(event_entity& window, const ref<character>& loser) {

@@ -128,17 +128,10 @@ void find_cave(event_entity& window) {
     window.add_button_click(1, [] { tell_later("你觉得洞内可能是某种妖兽的巢穴,决定还是不冒险为妙。"); });
 }
 
-void await_challenger() { show_on_arrival(place_id::sword_sect, event_id::sword_demon_duel); }
-
 void hear_of_sects_fall(event_entity& window) {
     if (!demon_returns(window)) return;
     demon_holds_mountain();
-    await_challenger();
-}
-
-void face_demon(event_entity& window) {
-    constexpr int turn_back = 1;
-    window.add_button_click(turn_back, await_challenger);
+    show_on_arrival(place_id::sword_sect, event_id::sword_demon_duel);
 }
 
 void thunder_strikes(event_entity&) {
@@ -150,11 +143,15 @@ void thunder_strikes(event_entity&) {
 }
 
 const script_table sword_demon = {
-    {event_id::villa_gathering, lie_in_wait},           {event_id::villa_falls, villa_burns},
-    {event_id::demon_hunt_sets_out, masters_ride_out},  {event_id::demon_attacks_sect, demon_comes_for_sect},
-    {event_id::slain_by_sword_demon, fall_to_demon},    {event_id::villa_falls_news, hear_of_villa},
-    {event_id::wasteland_cave, find_cave},              {event_id::sword_sect_destroyed, hear_of_sects_fall},
-    {event_id::sword_demon_duel, face_demon},           {event_id::sword_demon_end, thunder_strikes},
+    {event_id::villa_gathering, lie_in_wait},
+    {event_id::villa_falls, villa_burns},
+    {event_id::demon_hunt_sets_out, masters_ride_out},
+    {event_id::demon_attacks_sect, demon_comes_for_sect},
+    {event_id::slain_by_sword_demon, fall_to_demon},
+    {event_id::villa_falls_news, hear_of_villa},
+    {event_id::wasteland_cave, find_cave},
+    {event_id::sword_sect_destroyed, hear_of_sects_fall},
+    {event_id::sword_demon_end, thunder_strikes},
 };
 
 }  // namespace

@@ -102,8 +102,6 @@ void read_character_news(event_entity& window) {
 }
 
 const script_table town_services = {
-    {event_id::weapon_shop, first_button_opens<shop::qibingge>},
-    {event_id::method_shop, first_button_opens<shop::lingjuan>},
     {event_id::general_shop, first_button_opens<shop::linglangpu>},
     {event_id::book_shop, first_button_opens<shop::wenyuanzhai>},
     {event_id::auction_door, enter_auction},
@@ -114,6 +112,8 @@ const script_table town_services = {
 };
 
 const up_button_table town_service_buttons = {
+    {event_id::weapon_shop, first_button_opens<shop::qibingge>},
+    {event_id::method_shop, first_button_opens<shop::lingjuan>},
     {event_id::appraiser, visit_appraiser},
 };
 
