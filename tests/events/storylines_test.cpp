@@ -248,7 +248,7 @@ TEST_F(storyline, the_letter_opens_the_sword_sect_and_the_toad_can_be_tried_agai
     buy_map_and_travel(place_id::sword_sect);
     give_sword(0);
     player->intelligence = 15;
-    player->this_bag->get_item(item_type::wupin, wupin_id::introduction_letter)->use_item(player);
+    player->this_bag->get_item(item_type::wupin, wupin_id::letter)->use_item(player);
     expect_told({sword_sect_admission, sword_sect_seniors, sword_sect_first_lesson});
 
     player->change_power_rank(pr_type::jianyi, 3);
