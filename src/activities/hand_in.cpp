@@ -71,7 +71,7 @@ void report_toad_demon(const task&) { add_sect_contribution(10); }
 void report_sword_demon(const task&) {
     add_sect_contribution(30);
     game().em->add_temp_event(
-        "剑主听完你的禀报,半晌没有作声,只把案上那盏凉透的茶慢慢泼在了阶前。当夜钟响九声,各峰弟子尽数聚到殿外。\n"
+        "剑主听完你的禀报,半晌没有作声,只把那封信折了又折,折到再也折不动。当夜钟响九声,各峰弟子尽数聚到殿外。\n"
         "“他既然要来取剑,便让他来。”剑主的声音不高,最后一排也听得分明,“明年开春,凡我门下,都到万剑山庄候着。”(宗门贡献+30)");
     const int months_to_early_next_year = rng::between(1, 3) - game().tm->now_month + 12;
     game().tm->add_time_event(false, months_to_early_next_year, event_id::villa_gathering);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* meeting_a_stranger =
     "你领了号衣出来,正赶上一队镖车进院。打头的红衣姑娘不等车停稳便跳了下来,一身的土也不拍,先站在门口点人头,"
-    "点了两遍,才把马鞭往腰里一插。旁边的伙计小声告诉你,这是东家的女儿云慕莲,刚从虹州回来。\n"
+    "点了两遍,才把马鞭往腰里一插。旁边的伙计小声告诉你,这是东家的女儿云慕莲,刚从虹州探路回来。\n"
     "“怎么多出来一个？”她点到了你。听说是新来的,她绕着你转了半圈,伸手把你卷着的袖口扯平,“号衣三十文一件,"
     "破了自己补。镖局的规矩多,有不明白的就来问我,别不懂装懂。上一个装懂的,把人家的嫁妆送进了当铺。”";
 
@@ -41,7 +41,8 @@ ref<character> mulian() { return character_tool::find_character_by_id(npc_id::es
 std::string stewards_answer(character& applicant) {
     if (game().tm->now_year >= 1 || !organization::find(organization_type::weisheng))
         return "管事的表示他们已经招够了人手,最近没有招募人手的需求了。你听罢只能遗憾的离开。";
-    if (applicant.organization != organization_type::none) return "管事的表示你已经有自己所属的势力,不再适合加入镖局了。";
+    if (applicant.organization != organization_type::none)
+        return "管事的表示你已经有自己所属的势力,不再适合加入镖局了。";
 
     applicant.change_organization(organization_type::weisheng, 0, 0, has_mulians_bell() ? 1 : 0);
     if (has_mulians_bell())

@@ -17,7 +17,7 @@ constexpr const char* commission_accepted =
 
 constexpr const char* hunting_lesson =
     "“打过猎没有？”见你摇头,他用火钳在炉灰上划了三道,“一是找,顺着踪迹慢慢查,查实了才见得着它;二是杀;三是拆,"
-    "一刀一刀来,好东西都在最里头,性急的人只配得一堆劈柴。”说着从砧子底下抽出一本垫脚的册子扔给你。"
+    "一刀一刀来,好东西都在最里头,性急的人只配得一堆劈柴。”说着从炭筐里扒出一本燎了边的册子扔给你。"
     "[把猎术装入当前心法,才能调查与狩猎巨兽]\n";
 
 constexpr const char* toad_comes_along =
