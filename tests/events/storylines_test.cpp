@@ -11,6 +11,7 @@
 #include "core/ids/life_skill.hpp"
 #include "core/ids/method.hpp"
 #include "core/ids/skill.hpp"
+#include "core/life_skill.hpp"
 #include "core/scene_state.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "events/talk_system.hpp"
