@@ -58,9 +58,10 @@ fighter_tile::fighter_tile(ref<fight_block> block)
     glow_ = &body_.add<ui::image>(whole, paint_glow);
     add_emblem();
     name_ = &body_.add<ui::label>(ui::rect{14, 134, 172, 40}, "", 30).centered().one_line();
-    hp_ = &body_.add<ui::bar>(ui::rect{18, 178, 164, 34}, ui::theme::cinnabar);
-    mp_ = &body_.add<ui::bar>(ui::rect{18, 216, 164, 16}, ui::theme::azure);
-    gauge_ = &body_.add<ui::bar>(ui::rect{18, 236, 164, 16}, ui::theme::gold);
+    hp_ = &body_.add<tile_meter>(ui::rect{18, 178, 164, 34}, ui::theme::cinnabar);
+    hp_text_ = &body_.add<ui::label>(ui::rect{18, 178, 164, 34}, "", ui::theme::small).centered().one_line();
+    mp_ = &body_.add<tile_meter>(ui::rect{18, 217, 164, 13}, ui::theme::azure);
+    gauge_ = &body_.add<tile_meter>(ui::rect{18, 235, 164, 13}, ui::theme::gold);
     statuses_ = &body_.add<ui::label>(ui::rect{16, 254, 168, 34}, "", 24).centered().one_line();
     target_number_ = &body_.add<ui::medallion>(ui::rect{2, 2, 64, 64});
     mark_as_target(0);
@@ -87,7 +88,8 @@ void fighter_tile::refresh() {
     const fight_character& fc = *block_->fc;
     set_name("查看" + fc.name);
     name_->set(fc.name);
-    hp_->set(fc.hp, fc.max_hp, fighter_sheet::brief_number(fc.hp));
+    hp_->set(fc.hp, fc.max_hp);
+    hp_text_->set(fighter_sheet::brief_number(fc.hp));
     mp_->set(fc.mp, fc.max_mp);
     const bool is_acting = battle().is_runing && battle().now_run_fc == block_->fc;
     gauge_->set(is_acting ? block_->gauge_max : fc._speed, block_->gauge_max);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/fight_block.hpp"
+#include "screens/battle/tile_meter.hpp"
 #include "ui/ui.hpp"
 
 namespace qingya {
@@ -26,8 +27,8 @@ private:
     ref<fight_block> block_;
     ui::node& body_;
     ui::node* glow_ = nullptr;
-    ui::label *name_ = nullptr, *statuses_ = nullptr;
-    ui::bar *hp_ = nullptr, *mp_ = nullptr, *gauge_ = nullptr;
+    ui::label *name_ = nullptr, *hp_text_ = nullptr, *statuses_ = nullptr;
+    tile_meter *hp_ = nullptr, *mp_ = nullptr, *gauge_ = nullptr;
     ui::medallion* target_number_ = nullptr;
     int turns_seen_ = 0;
 };
