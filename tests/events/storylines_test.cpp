@@ -185,7 +185,7 @@ TEST_F(storyline, short_stories_lead_on_by_choice_and_by_battle) {
         {villa_arrival, {}, {villa_blade_test, villa_sword_tomb, villa_tomb_insight}},
         {dead_physician, {"曝尸", "逃命"}, {dead_physician_monster, dead_physician_left}},
         {dead_herb_gatherer, {"布囊", "迎战", lost}, {grass_monsters}},
-        {sprite_questioned, {"先下手", "先下手", won}, {sprite_fights_guard}},
+        {sprite_questioned, {"先下手", "迎着刀", won}, {sprite_fights_guard}},
         {flower_island, {"登岛", "斩藤", won}, {blood_flower}},
         {mechanical_beast_client, {"进山", "追上去", "放弃"}, {mechanical_beast, mechanical_beast_given_up}},
     };
