@@ -22,6 +22,8 @@ public:
 
     money_type mt() const;
     std::string gongxian_text() const;
+    // What the player can pay with here.
+    money funds() const;
 
     // Buying (store_buying.cpp)
     float get_price_xishu() const;
@@ -45,8 +47,6 @@ public:
 private:
     // The faction or sect whose shop this is; null for other shops, and once the player is no longer a member.
     society* keeper() const;
-    // What the player can pay with here.
-    money funds() const;
     bool is_rationed(const good& offer) const;
     // 0, with a toast, when not even one can be bought.
     int largest_count(const good& offer) const;

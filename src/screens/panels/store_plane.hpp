@@ -17,6 +17,7 @@ public:
     void start_store(shop which);
     // Prices, funds and the bag as they are now.
     void refresh();
+    ref<store> visited() const { return store_; }
 
 private:
     void creat_button();

@@ -44,7 +44,10 @@ void driver::settle() {
     shell_.run_frame(0);
     frames().settle();
     shell_.run_frame(0);
-    if (paints) QApplication::processEvents();
+    shell_.canvas().window().setUpdatesEnabled(paints);
+    // The scene lists new items until its events are delivered, and searches that list whenever one goes.
+    constexpr int unpainted_settles_per_delivery = 16;
+    if (paints || ++unpainted_settles_ % unpainted_settles_per_delivery == 0) QApplication::processEvents();
 }
 
 void driver::wait(float seconds) {
@@ -65,7 +68,8 @@ void driver::shot(const std::string& file) {
 
 std::vector<ui::node*> driver::reachable(bool (ui::node::*kind)() const) {
     std::vector<ui::node*> found = shown_nodes(root());
-    std::erase_if(found, [&](ui::node* each) { return !(each->*kind)() || !each->is_enabled() || !is_reachable(root(), *each); });
+    std::erase_if(
+        found, [&](ui::node* each) { return !(each->*kind)() || !each->is_enabled() || !is_reachable(root(), *each); });
     return found;
 }
 
@@ -84,8 +88,7 @@ bool driver::can_press(const std::string& caption) {
 }
 
 ui::point driver::aim_at(ui::node& target) {
-    if (!exposed_point(root(), target)) target.reveal();
-    if (const auto position = exposed_point(root(), target)) return *position;
+    if (const auto position = aim(root(), target)) return *position;
     throw refused("\"" + target.caption() + "\" is covered or off the screen");
 }
 
@@ -113,8 +116,12 @@ void driver::hover(ui::point position) {
 }
 
 void driver::drag(const std::string& from, const std::string& to) {
-    const ui::handle<> target = find(to, &ui::node::is_drop_target);
-    const ui::point start = aim_at(find(from, &ui::node::is_draggable));
+    drag(find(from, &ui::node::is_draggable), find(to, &ui::node::is_drop_target));
+}
+
+void driver::drag(ui::node& from, ui::node& to) {
+    const ui::handle<> target = to;
+    const ui::point start = aim_at(from);
     send_pointer(QEvent::MouseButtonPress, start, true);
     // Sideways first, or a list would scroll instead.
     send_pointer(QEvent::MouseMove, start + ui::point{30, 0}, true);

@@ -31,6 +31,7 @@ public:
     void press_at(ui::point position);
     // Drags from a draggable node to a drop target.
     void drag(const std::string& from, const std::string& to);
+    void drag(ui::node& from, ui::node& to);
     void drag(ui::point from, ui::point to);
     void hover(ui::point position);
     void wheel(ui::point position, int notches);
@@ -71,6 +72,7 @@ private:
 
     offscreen_qt qt_;
     shell shell_;
+    unsigned unpainted_settles_ = 0;
 };
 
 }  // namespace qingya::playtest

@@ -42,6 +42,12 @@ std::optional<ui::point> exposed_point(ui::node& root, ui::node& target) {
     });
 }
 
+std::optional<ui::point> aim(ui::node& root, ui::node& target) {
+    if (const auto position = exposed_point(root, target)) return position;
+    target.reveal();
+    return exposed_point(root, target);
+}
+
 bool is_reachable(ui::node& root, ui::node& target) {
     if (exposed_point(root, target)) return true;
     const ui::point middle = target.canvas_bounds().center();
@@ -65,7 +71,8 @@ ui::node* match_caption(const std::vector<ui::node*>& candidates, const std::str
         return on_one_line(each->caption()) == caption || text::split(each->caption(), "\n").front() == caption;
     });
     if (matches.empty())
-        matches = filter(candidates, [&](const ui::node* each) { return text::contains(on_one_line(each->caption()), caption); });
+        matches = filter(candidates,
+                         [&](const ui::node* each) { return text::contains(on_one_line(each->caption()), caption); });
     return position >= 1 && position <= count_of(matches) ? matches[position - 1] : nullptr;
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/fwd.hpp"
+#include "playtest/bot/bot.hpp"
+
+// What the bot sets out to do from the main screen. The tables in goal.cpp say when. A goal may give up at any point
+// and leave panels open: they are closed for it.
+namespace qingya::playtest {
+
+// The first need that presses, or else a pastime drawn by weight. It ends on the main screen.
+void pursue_next_goal(bot& b);
+
+// Getting about (roaming.cpp)
+bool open_actions(bot& b);
+// Taps a row of the action menu, and leaves what comes of it to the caller.
+bool start_action(bot& b, const std::string& caption);
+bool travel_to(bot& b, int place);
+void try_actions(bot& b);
+void wander(bot& b);
+void explore(bot& b);
+void put_to_sea(bot& b);
+// Goes to a city if need be, and ends on the main screen.
+void buy_in_city(bot& b, const std::string& shop, const std::string& ware, int count);
+void meet_somebody(bot& b);
+bool has_quest_to_hand_in(bot& b);
+void hand_in_quest(bot& b);
+
+// Growing stronger (growth.cpp)
+bool is_hurt(bot& b);
+void rest(bot& b);
+void cultivate(bot& b);
+bool can_raise_method(bot& b);
+void raise_method(bot& b);
+bool can_break_through(bot& b);
+void break_through(bot& b);
+
+// Skills and belongings (outfit.cpp)
+bool has_new_arts(bot& b);
+void arrange_loadout(bot& b);
+bool has_useful_item(bot& b);
+void use_items(bot& b);
+void use_item(bot& b, const ref<item>& entry, int count);
+
+// Sects and factions (joining.cpp)
+bool is_bound_for_sword_sect(bot& b);
+void join_sword_sect(bot& b);
+bool is_bound_for_talisman_sect(bot& b);
+void join_talisman_sect(bot& b);
+bool is_bound_for_escort_agency(bot& b);
+void join_escort_agency(bot& b);
+
+// The game around the game (housekeeping.cpp)
+bool wants_other_settings(bot& b);
+void change_settings(bot& b);
+void browse(bot& b);
+void save_and_load(bot& b);
+
+}  // namespace qingya::playtest

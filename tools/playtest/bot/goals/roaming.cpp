@@ -1,0 +1,151 @@
+// Actions, journeys, people and quests.
+#include "activities/character_sheet.hpp"
+#include "activities/hand_in.hpp"
+#include "core/character.hpp"
+#include "core/ids/place.hpp"
+#include "playtest/bot/goals/goal.hpp"
+#include "playtest/bot/policies/policy.hpp"
+#include "playtest/bot/senses.hpp"
+#include "world/data_manager.hpp"
+#include "world/map_area_info.hpp"
+#include "world/map_info.hpp"
+#include "world/map_tool.hpp"
+#include "world/organization.hpp"
+#include "world/place_entity.hpp"
+#include "world/task.hpp"
+#include "world/task_manager.hpp"
+#include "world/team.hpp"
+
+namespace qingya::playtest {
+namespace {
+
+// By the start of the caption; other rows have 1. Those with 0 belong to goals of their own.
+const std::vector<std::pair<std::string, double>> action_appeals = {
+    {"关闭", 0},        {"修炼情况", 0.05}, {"修炼", 0},        {"境界突破", 0},    {"调养", 0.05},
+    {"浮世回忆", 0.05}, {"生活技能", 0.05}, {"宗门信息", 0.05}, {"势力信息", 0.05}, {"攻击山门", 0.02},
+    {"背叛宗门", 0.02}, {"突破心法", 0.1},  {"查看纸鸢", 0.2},  {"自首", 0.3},      {"调查", 100},
+    {"狩猎", 30},       {"采集", 100},      {"斩心魔", 3},
+};
+
+bool is_new_story(const ac_event& offer) { return offer.event_id > 0 && !senses::has_seen(offer.event_id); }
+
+double action_appeal(const control& row) {
+    if (row.caption == "历世奇遇") return game().check_have_random_event() ? 300 : 0.05;
+    const ref<place_entity> here = game().now_stay_place();
+    for (const auto* offers : {&here->ac_list, &game().team_ac_list, &game().organization_ac_list})
+        if (const ac_event* offer = ac_event::find(*offers, row.caption)) return is_new_story(*offer) ? 100 : 3;
+    for (const auto& [start, appeal] : action_appeals)
+        if (row.caption.starts_with(start)) return appeal;
+    return 1;
+}
+
+double place_appeal(int id, const place_entity& place) {
+    if (id == game().now_place) return 0;
+    double appeal = 1;
+    if (!place.enter_triger.empty() || any_of(place.ac_list, is_new_story)) appeal += 30;
+    if (place.beast) appeal += 2;
+    if (const auto sect = team::player_team(); sect && sect->get_place() == id) appeal += 20;
+    if (const auto faction = organization::player_organization(); faction && faction->get_place() == id) appeal += 10;
+    for (const auto* held : {&game().tam->now_task_list, &game().tam->now_tip_task_list})
+        for (const ref<task>& quest : *held)
+            if (value_or(quest->extra_value, "place", quest->place) == id) appeal += 10;
+    return appeal;
+}
+
+bool travel_by_map(bot& b, const map_info& place) {
+    if (!b.press("地图") || !b.tap(map_area_info::get(place.area).name)) return false;
+    if (!b.look().find("前往")) b.tap(place.name);
+    return b.press("前往");
+}
+
+ref<task> finished_quest() { return find_first(game().tam->now_task_list, hand_in::can_hand_in); }
+
+}  // namespace
+
+bool open_actions(bot& b) {
+    return_to(b, "ac_plane");
+    return b.is_at("ac_plane") || (b.press("行动") && b.is_at("ac_plane"));
+}
+
+bool start_action(bot& b, const std::string& caption) { return open_actions(b) && b.tap(caption); }
+
+bool travel_to(bot& b, int place) {
+    if (game().now_place == place) return true;
+    return_to_main_screen(b);
+    const map_info target = map_info::get(place);
+    if (!b.press("前往" + target.name)) place == place_id::estate ? b.press("家园") : travel_by_map(b, target);
+    return game().now_place == place;
+}
+
+void try_actions(bot& b) {
+    for (int left = b.luck.between(1, 4); left > 0 && b.months_left() > 0 && !is_hurt(b) && open_actions(b); --left)
+        b.tap_novel("actions", action_appeal);
+}
+
+void wander(bot& b) {
+    std::vector<int> places;
+    std::vector<double> weights;
+    for (const auto& [id, place] : game().place_entitys) {
+        places.push_back(id);
+        weights.push_back(place_appeal(id, *place) / (1 + b.notes["visits to " + place->name]));
+    }
+    const int index = b.luck.weighted(weights);
+    if (index < 0) return;
+    ++b.notes["visits to " + game().place_entitys.at(places[index])->name];
+    if (travel_to(b, places[index])) try_actions(b);
+}
+
+void explore(bot& b) {
+    const std::vector<int> wilds = map_tool::get_maoxian_list(true);
+    if (wilds.empty()) return;
+    if (contains(wilds, game().now_place) || travel_to(b, b.luck.pick(wilds))) start_action(b, "区域探索");
+}
+
+void put_to_sea(bot& b) {
+    if (!travel_to(b, place_id::harbour)) return;
+    // A boat may have to be bought or mended first.
+    const int month = senses::month();
+    for (int left = 3; left > 0 && senses::month() == month; --left) start_action(b, "出海");
+}
+
+void buy_in_city(bot& b, const std::string& shop, const std::string& ware, int count) {
+    return_to_main_screen(b);
+    if ((b.look().find(shop) || travel_to(b, place_id::capital)) && start_action(b, shop)) {
+        answer_prompts(b);
+        if (b.is_at("store_plane")) buy(b, ware, count);
+    }
+    return_to_main_screen(b);
+}
+
+void meet_somebody(bot& b) {
+    const auto others =
+        filter(character_sheet::within_reach(), [](const ref<character>& c) { return !c->is_player(); });
+    std::vector<double> weights;
+    for (const ref<character>& c : others) weights.push_back(!c->jiaohu_pool.empty() ? 30 : c->is_generated() ? 1 : 5);
+    if (others.empty() || !b.press("人物")) return;
+    const ref<character> met = others.at(b.luck.weighted(weights));
+    if (!b.press(met->name)) return;
+    if (b.on_whim()) b.press(b.pick_novel("pages", {"近况", "属性"}));
+
+    const std::vector<control> frame = b.look().pressables;
+    const auto appeal = [&](const control& each) -> double {
+        if (std::ranges::find(frame, each.caption, &control::caption) != frame.end()) return 0;
+        if (each.caption == "攻击") return 5 * b.temper.daring;
+        return ac_event::contains(met->jiaohu_pool, each.caption) ? 100 : 1;
+    };
+    for (int left = 2; left > 0 && b.is_at("character_plane") && b.press("交互"); --left) {
+        b.tap_novel("interactions", appeal);
+        answer_prompts(b);
+    }
+}
+
+bool has_quest_to_hand_in(bot&) { return game().can_ac && finished_quest(); }
+
+void hand_in_quest(bot& b) {
+    const ref<task> quest = finished_quest();
+    if (!b.press("任务")) return;
+    if (!b.look().find(quest->get_name())) b.press(quest->get_category());
+    if (b.press(quest->get_name())) b.press("交付");
+}
+
+}  // namespace qingya::playtest

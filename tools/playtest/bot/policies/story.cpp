@@ -1,0 +1,105 @@
+// Which choice to take in a story window.
+#include <cmath>
+
+#include "core/ids/event.hpp"
+#include "events/event_entity.hpp"
+#include "platform/text.hpp"
+#include "playtest/bot/policies/policy.hpp"
+#include "playtest/bot/senses.hpp"
+#include "world/area_scan_map.hpp"
+#include "world/data_manager.hpp"
+
+namespace qingya::playtest {
+namespace {
+
+// Small enough to lose against any other choice, however worn; it is still taken when there is no other.
+constexpr double last_resort = 1e-12;
+constexpr double strongly = 1e6;
+
+// Choices that lead here cost the life.
+constexpr std::array deadly_events = {event_id::deep_sea_lure, event_id::snow_mountain_pass};
+
+struct option {
+    int index = 0;
+    // The next event, or one of `choice`.
+    int value = choice::close;
+};
+
+option option_of(const event_entity& story, const control& button) {
+    const auto& values = story.this_event.select;
+    for (int index = 0; index < count_of(values) && index < count_of(story.select_buttons); ++index) {
+        if (caption_of(story.select_buttons[index].caption) == button.caption)
+            return {index, std::next(values.begin(), index)->second};
+    }
+    return {};
+}
+
+double usual_appeal(bot& b, option offered) {
+    if (offered.value == choice::fight) {
+        if (senses::odds() >= b.temper.wanted_odds) return 30;
+        const bool is_unseen = !contains(b.findings.fights_seen, event_entity::current()->this_event.id);
+        return b.luck.chance(b.temper.daring * (is_unseen ? 15 : 1)) ? strongly : last_resort;
+    }
+    if (contains(deadly_events, offered.value)) return b.on_whim() ? 1 : last_resort;
+    if (offered.value >= 0) return senses::has_seen(offered.value) ? 2 : 10;
+    return offered.value == choice::close ? 1 : strongly;
+}
+
+double first_choice(bot&, option offered) { return offered.index == 0 ? strongly : 1; }
+
+double deepest_safe_depth(bot& b, option offered) {
+    if (offered.value != event_id::exploration_start) return last_resort;
+    const float enemy_power = game().now_area_scan_map->base_enemy_power.at(offered.index);
+    return senses::odds_against(enemy_power) >= b.temper.wanted_odds ? std::pow(30, offered.index) : 0;
+}
+
+double set_out(bot&, option offered) { return offered.index < 3 ? 1 : last_resort; }
+
+double soundness_of_boat() {
+    return static_cast<double>(game().boat_life) / data_manager::get_boat_max_life(game().boat_id);
+}
+
+double fit_out_boat(bot& b, option offered) {
+    if (game().boat_id == data_manager::no_boat) return first_choice(b, offered);
+    if (offered.value == event_id::boat_repair) return soundness_of_boat() < 0.8 ? strongly : 0;
+    return offered.index == 0 ? 100 : 1;
+}
+
+double best_affordable_boat(bot&, option offered) {
+    const bool is_boat = offered.index + 1 < count_of(event_entity::current()->this_event.select);
+    if (!is_boat) return last_resort;
+    const bool is_affordable = data_manager::get_boat_price(offered.index).get_all_copper() < 0.8 * senses::copper();
+    return is_affordable ? std::pow(30, offered.index) : 0;
+}
+
+double sail_while_sound(bot& b, option offered) {
+    constexpr int outward = 0, homeward = 1, farthest_leg = 24;
+    const bool turns_back = soundness_of_boat() < 0.6 || game().boat_count > farthest_leg || b.months_left() < 3;
+    if (offered.index == (turns_back ? homeward : outward)) return turns_back ? strongly : 1000;
+    return 1;
+}
+
+// The events in which the usual appeal would be foolish.
+const std::map<int, double (*)(bot&, option)> special_appeals = {
+    {event_id::rest, first_choice},
+    {event_id::book_study, first_choice},
+    {event_id::boat_repair, first_choice},
+    {event_id::exploration_entry, deepest_safe_depth},
+    {event_id::exploration_start, set_out},
+    {event_id::harbour, fit_out_boat},
+    {event_id::boat_yard, best_affordable_boat},
+    {event_id::voyage_menu, sail_while_sound},
+    {event_id::method_breakthrough, first_choice},
+};
+
+}  // namespace
+
+void answer_story(bot& b) {
+    const ref<event_entity> story = event_entity::current();
+    const int id = story->this_event.id;
+    const auto appeal = value_or(special_appeals, id, &usual_appeal);
+    const auto wanted = [&](const control& button) { return appeal(b, option_of(*story, button)); };
+    if (!b.tap_novel(std::to_string(id), wanted)) throw dead_end(text::format("no choice in event {0}", id));
+}
+
+}  // namespace qingya::playtest
