@@ -10,13 +10,14 @@
 #include "core/ids/buff.hpp"
 #include "core/ids/life_skill.hpp"
 #include "core/ids/method.hpp"
-#include "core/ids/skill.hpp"
+#include "core/ids/talent.hpp"
 #include "core/life_skill.hpp"
 #include "core/scene_state.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "events/talk_system.hpp"
 #include "support/memberships.hpp"
 #include "support/story_test.hpp"
+#include "world/hugebeast.hpp"
 #include "world/place_entity.hpp"
 #include "world/task.hpp"
 #include "world/time_manager.hpp"
@@ -59,9 +60,17 @@ protected:
         if (!window()) throw std::runtime_error(text::format("event {0} did not come", id));
     }
 
+    // Takes the choice of that value, whatever its caption.
+    void choose(int value) {
+        for (const auto& [caption, leads_to] : window()->this_event.select) {
+            if (leads_to == value) return press(caption);
+        }
+        throw std::runtime_error(text::format("event {0} does not lead to {1}", shown_id(), value));
+    }
+
     void fight(int id, battle_result result) {
         play_to(id);
-        press("");
+        choose(choice::fight);
         ASSERT_TRUE(battle().is_open()) << "event " << id;
         battle().end_battle(result);
         frames().settle();
@@ -172,35 +181,37 @@ protected:
 
 // Stories that run from their first window to their last without a pause.
 TEST_F(storyline, short_stories_lead_on_by_choice_and_by_battle) {
-    using step = std::variant<std::string, battle_result>;
+    // The event that the choice taken leads to, or how the battle offered ends.
+    using step = std::variant<int, battle_result>;
     const struct {
         int first;
         std::vector<step> steps;
         std::vector<int> told;
     } stories[] = {
-        {avatar_trial, {"赐教", lost, "喝住", "拼死", lost}, {avatar_trial_won, pursuer_aftermath, wanderers_path}},
-        {avatar_trial, {"赐教", won, "绕开", "抢攻", won}, {pursuer_ambushed, pursuer_aftermath, path_choice}},
+        {avatar_trial, {lost, pursuer_faced, lost}, {avatar_trial_won, pursuer_aftermath, wanderers_path}},
+        {avatar_trial, {won, pursuer_ambushed, won}, {pursuer_aftermath, path_choice}},
         {breakthrough_failure, {}, {meditation}},
         {hermits_cave, {}, {seclusion}},
         {villa_arrival, {}, {villa_blade_test, villa_sword_tomb, villa_tomb_insight}},
-        {dead_physician, {"曝尸", "逃命"}, {dead_physician_monster, dead_physician_left}},
-        {dead_herb_gatherer, {"布囊", "迎战", lost}, {grass_monsters}},
-        {sprite_questioned, {"先下手", "迎着刀", won}, {sprite_fights_guard}},
-        {flower_island, {"登岛", "斩藤", won}, {blood_flower}},
-        {mechanical_beast_client, {"进山", "追上去", "放弃"}, {mechanical_beast, mechanical_beast_given_up}},
+        {dead_physician, {dead_physician_monster, dead_physician_left}, {dead_physician_left}},
+        {dead_herb_gatherer, {grass_monsters, lost}, {grass_monsters}},
+        {sprite_questioned, {sprite_fights_guard, won}, {sprite_fights_guard}},
+        {flower_island, {blood_flower, won}, {blood_flower}},
+        {mechanical_beast_client,
+         {mechanical_beast_lair, mechanical_beast, mechanical_beast_given_up},
+         {mechanical_beast_given_up}},
     };
     for (const auto& story : stories) {
         SCOPED_TRACE(story.first);
         begin_life();
         show(story.first);
         for (const step& next : story.steps) {
+            while (shown_id() == free_text) press("");
             if (const auto* result = std::get_if<battle_result>(&next)) {
-                ASSERT_TRUE(battle().is_open());
-                battle().end_battle(*result);
-                continue;
+                fight(shown_id(), *result);
+            } else {
+                choose(std::get<int>(next));
             }
-            for (frames().settle(); shown_id() == free_text;) press("");
-            press(std::get<std::string>(next));
         }
         expect_told(story.told);
         EXPECT_FALSE(scene().life_ended);
@@ -220,9 +231,9 @@ TEST_F(storyline, a_stroll_in_the_capital_leads_into_the_escort_agency) {
 TEST_F(storyline, the_smith_gets_his_wood_heart) {
     act("拜访神匠");
     buy_map_and_travel(place_id::lost_forest);
-    player->extra_skill.push_back(skill_ids::hunting);
-    while (game().now_stay_place()->beast) {
-        act(game().now_stay_place()->beast->name);
+    player->add_talent(talent_id::hunter);
+    while (const auto tree = game().now_stay_place()->beast) {
+        act(tree->state == hunt_state::find ? "调查狩猎目标" : tree->name);
         play_on();
     }
     hand_in(task_id::smith_commission);
@@ -302,7 +313,7 @@ TEST_F(storyline, an_unwarned_sect_makes_its_last_stand) {
         join(team_type::jianyi);
         game().tm->now_year = strike_year() - 1;
         wait_for(demon_attacks_sect, 12 + 106);
-        press(result == won ? "山门" : "祖师堂");
+        choose(result == won ? sect_gate_stand : sect_hall_stand);
         fight(sword_demon_battle, result);
         expect_told({villa_falls, demon_hunt_sets_out, elder_last_words, elder_words_pondered});
         EXPECT_EQ(scene().life_ended, result == lost);
@@ -380,6 +391,7 @@ TEST_F(storyline, the_buskers_of_tianluan_are_met_once) {
 
 TEST_F(storyline, a_physicians_fame_brings_the_last_volumes) {
     player->add_life_skill(life_skill_id::medicine, 1);
+    player->world_effect = 1;
     while (player->find_life_skill(life_skill_id::medicine)->level < 6) {
         player->add_life_skill_exp(life_skill_id::medicine, 10);
         play_on();
