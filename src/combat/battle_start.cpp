@@ -47,7 +47,8 @@ void start_method(fight_character& fc) {
 }
 
 void lean_into_wind(fight_character& fc) {
-    if (fc.place().type == fight_place_type::kuangfengshangu && fc.base_character->strength < 2000) fc.gauge_max() *= 1.2f;
+    if (fc.place().type == fight_place_type::kuangfengshangu && fc.base_character->strength < 2000)
+        fc.gauge_max() *= 1.2f;
 }
 
 void start_equipment(fight_character& fc) {
@@ -93,9 +94,12 @@ void call_sword_slaves(fight_character& fc) {
 }
 
 void raise_statistic(fight_character& fc, const skill& passive, const skill_model& model) {
-    static constexpr std::array statistics = {&fight_character::magic_attack,    &fight_character::magic_defence,
-                                              &fight_character::strength_attack, &fight_character::strength_defence,
-                                              &fight_character::max_hp,          &fight_character::max_mp,
+    static constexpr std::array statistics = {&fight_character::magic_attack,
+                                              &fight_character::magic_defence,
+                                              &fight_character::strength_attack,
+                                              &fight_character::strength_defence,
+                                              &fight_character::max_hp,
+                                              &fight_character::max_mp,
                                               &fight_character::speed};
     const int index = to_int(model.value(1));
     const bool has_targets =
@@ -121,9 +125,7 @@ void start_passive(fight_character& fc, const skill& passive) {
     }
     if (passive.id != skill_ids::burning_mark) return;
     fight_lines unheard;
-    for (const ref<fight_character>& opponent : fight_tool::side_members(fc.is_enemy)) {
-        opponent->add_buff(unheard, fight_buff_id::burning_mark, fc.self(), whole_battle);
-    }
+    fc.add_buff(unheard, fight_buff_id::burning_mark, fc.self(), whole_battle);  // A flaw: it burns its own holder.
 }
 
 /// The sober cannot find the mirage; the very drunk see through it.

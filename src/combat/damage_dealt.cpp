@@ -114,7 +114,8 @@ void favoured_element(const hit_context& c) {
 
 void foreign_element(const hit_context& c) {
     if (!c.hit.sk || c.is_strength() || c.hit.e == element::none || c.hit.e == c.attacker.e) return;
-    if (c.hit.sk->has_class(skill_class::fulu) || c.attacker.base_character->has_talent(talent_id::five_elements)) return;
+    if (c.hit.sk->has_class(skill_class::fulu) || c.attacker.base_character->has_talent(talent_id::five_elements))
+        return;
     const int percent = element_tool::is_subelement(c.attacker.e, c.hit.e) ? 15 : 40;
     c.change(-percent / 100.f, format("{0}因为不擅长操控{1}炁导致伤害减少{2}%", c.attacker._name(),
                                       element_tool::get_name(c.hit.e), percent));
@@ -264,6 +265,7 @@ void weapon_bonus(const hit_context& c) {
     if (!weapon->contains_data("add_pain_type")) return;
     if (!c.hit.has_class(static_cast<skill_class>(weapon->get_weapon_type()))) return;
     const float share = weapon->get_data("pain_xishu");
+    if (share == 0) return;
     c.change(share, "该伤害受到" + weapon->_name() + "强化伤害增加" + text::fixed(share * 100, 2) + "%");
 }
 
@@ -278,7 +280,8 @@ void release_trickle(const hit_context& c) {
     if (!trickle || c.is_strength() || trickle->value1 == 0) return;
     const float stored = std::exchange(trickle->value1, 0.f);
     c.hit.pain += stored;
-    c.say(c.attacker._name() + "因为涓流使得灵力攻击增加" + fight_tool::process_pain_num(stored, element::water) + "伤害");
+    c.say(c.attacker._name() + "因为涓流使得灵力攻击增加" + fight_tool::process_pain_num(stored, element::water) +
+          "伤害");
 }
 
 void lucky_strike(const hit_context& c) {
@@ -289,10 +292,11 @@ void lucky_strike(const hit_context& c) {
 }
 
 constexpr void (*steps[])(const hit_context&) = {
-    method_bonus, qi_burst,      favoured_element,     foreign_element, pill_poison,     spider_fingers,
-    dragon_eater, blazing_burst, hunting_skills,       water_intent,    herd_leader,     scent_of_blood,
-    web_predator, flying_sword_mastery, true_intent,   molten_edge,     fresh_charge,    drunken_fist,
-    drunken_eyes, weapon_bonus,  jade_pendant,         release_trickle, lucky_strike,
+    method_bonus,   qi_burst,        favoured_element, foreign_element,      pill_poison,
+    spider_fingers, dragon_eater,    blazing_burst,    hunting_skills,       water_intent,
+    herd_leader,    scent_of_blood,  web_predator,     flying_sword_mastery, true_intent,
+    molten_edge,    fresh_charge,    drunken_fist,     drunken_eyes,         weapon_bonus,
+    jade_pendant,   release_trickle, lucky_strike,
 };
 
 }  // namespace

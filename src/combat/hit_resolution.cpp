@@ -195,10 +195,13 @@ void gather_ink(const hit_context& c) {
 void pass_the_cup(const hit_context& c) {
     const ref<skill> sk = c.attacker.find_running_skill(skill_ids::tipsy_wind);
     if (!sk || c.attacker.buff_value(fight_buff_id::drunk) <= 0) return;
+    c.attacker.find_buff(fight_buff_id::drunk)->value0 -= 1;
     c.defender.add_buff_16(c.defender.self(), 1, c.lines);
     battle().update_fight_info(c.attacker._name() + "触发" + sk->_name() + "效果：消耗自身1层醉意,并为" +
                                c.defender._name() + "增加一层醉意");
-    c.attacker.spend_drink();
+    if (c.defender.method_level(method_id::huanghu) < 5) return;
+    c.attacker.change_all_value(1.005f);
+    battle().update_fight_info(c.attacker._name() + "触发" + c.defender.method()->_name() + "效果：全属性增加0.5%");
 }
 
 void fade(const hit_context& c) {

@@ -42,7 +42,10 @@ std::string deal(skill_use& use, const skill_model& model, float amount) {
         strike_opponents(use.actor, use.hit, use.lines);
         return "造成伤害";
     }
-    return model.tt == target_type::enemy && use.target ? strike(use.actor, *use.target, use.hit, use.lines) : "";
+    if (model.tt != target_type::enemy || !use.target) return "";
+    // Not a copy: the critical chance that one hit gathers carries over to the next of the same use.
+    use.target->all_pain_process(use.hit, use.actor.self(), use.lines);
+    return "造成" + use.hit.get_pain_string() + "伤害";
 }
 
 std::string damage(skill_use& use, const skill_model& model) {

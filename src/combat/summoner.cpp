@@ -28,13 +28,14 @@ using fight_tool::process_pain_num;
 
 ref<character> tree_sprite(const fight_character& master) {
     const float wood = master.base_character->wood;
-    return creat_a_enemy("小树妖", {{element::wood, wood * 0.3f}, {element::water, wood * 0.1f}}, {skill_ids::root_lash},
-                         race::sprite);
+    return creat_a_enemy("小树妖", {{element::wood, wood * 0.3f}, {element::water, wood * 0.1f}},
+                         {skill_ids::root_lash}, race::sprite);
 }
 
 ref<character> spirit_of(const ref<item>& weapon, float intent, element master_element) {
     const bool is_flame = weapon && weapon->id == weapon_id::flame_sword;
-    const float power = weapon ? intent * 0.05f * to_int(weapon->get_data("jianling")) * static_cast<int>(weapon->rank) : 0;
+    const float power =
+        weapon ? intent * 0.05f * to_int(weapon->get_data("jianling")) * static_cast<int>(weapon->rank) : 0;
     const int attack = master_element == element::strength ? skill_ids::basic_body_attack : skill_ids::basic_qi_attack;
     return creat_a_enemy((weapon ? weapon->name : "") + "剑灵", is_flame ? element::fire : master_element, power,
                          {attack}, race::sprite);
@@ -114,9 +115,11 @@ void nourish_master(const summoner& fallen, fight_character& master) {
     const auto tell = [&](const std::string& line) { battle().update_fight_info(master._name() + line); };
     const int brood_level = master.method_level(method_id::brood_spider);
     if (fallen.is_summon_of_kind(summon_kind::young_spider) && brood_level > 0) {
-        tell("因为" + master.method()->_name() + "回复" + heal(fallen.max_hp * (0.025f * brood_level + 0.025f), 2) + "生命");
+        tell("因为" + master.method()->_name() + "回复" + heal(fallen.max_hp * (0.025f * brood_level + 0.025f), 2) +
+             "生命");
     }
-    if (fallen.is_summon_of_kind(summon_kind::sword_slave)) tell("因为九幽剑奴回复" + heal(master.max_hp * 0.2f, 1) + "血量");
+    if (fallen.is_summon_of_kind(summon_kind::sword_slave))
+        tell("因为九幽剑奴回复" + heal(master.max_hp * 0.2f, 1) + "血量");
     if (fallen.is_summon_of_kind(summon_kind::flower)) tell("因为绮花凋落回复" + heal(500, 1) + "生命");
 }
 
@@ -158,7 +161,7 @@ void summoner::after_death() {
     nourish_master(*this, *master);
     remove_first(master->summon_list, self());
     if (const ref<skill> harvest = master->find_skill(skill_ids::summon_harvest)) {
-        harvest->set_data(skill_key::fallen_summons, harvest->get_data(skill_key::fallen_summons) + 1);
+        harvest->set_data(skill_key::fallen_summons, 1);  // One point a battle, however many fall.
     }
 }
 

@@ -50,6 +50,8 @@ void item::fulu_process(ref<fight_character> holder) {
     std::erase_if(holder->skill_list, is_usable);
     holder->now_fulu = self();
     for (const auto& [skill_id, power] : skills_of(*this)) {
+        // Passive skills outlast the talisman; taking it up again must not pile them up.
+        if (holder->contains_skill(skill_id)) continue;
         const ref<skill> lent = holder->add_new_skill(skill_id);
         lent->rank = rank;
         empower(*lent, std::ldexp(power, static_cast<int>(rank)));
@@ -57,9 +59,7 @@ void item::fulu_process(ref<fight_character> holder) {
 }
 
 void item::return_fulu(ref<fight_character> holder) {
-    // Its passive skills go too, or taking it up again and again would pile them up.
-    const ordered_map<int, float> lent = skills_of(*this);
-    std::erase_if(holder->skill_list, [&](const ref<skill>& sk) { return sk->can_use || contains(lent, sk->id); });
+    std::erase_if(holder->skill_list, is_usable);
     append(holder->skill_list, std::exchange(holder->temp_skill_list, {}));
     holder->now_fulu = nullptr;
 }

@@ -55,7 +55,6 @@ void linger_by_peach_brook(fight_character& fc) {
 
 void ink_spray(fight_character& fc, skill& sk, fight_lines& lines) {
     const float stacks = sk.get_data(skill_key::damage_taken) / (0.07f * fc.max_hp);
-    sk.remove_data(skill_key::damage_taken);
     if (stacks <= 1) return;
     for (const auto& opponent : opponents_of(fc)) opponent->add_buff_15(fc.self(), to_int(stacks), lines);
     lines.push_back(format("{0}触发{1}效果：为所有敌方叠加{2}层染墨", fc._name(), sk._name(), to_int(stacks)));
@@ -141,6 +140,8 @@ bool fight_character::process_skill_start_round() {
         battle().update_fight_info(_name() + "因为机关故障无法行动");
         return false;
     }
+    // Only what it suffers during its own turn turns into ink.
+    if (const ref<skill> spray = find_skill(skill_ids::ink_spray)) spray->datas.clear();
     keep_drinking(*this);
     return true;
 }

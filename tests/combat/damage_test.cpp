@@ -102,14 +102,15 @@ TEST_F(damage, plague_gathers_instead_of_wounding_and_weakens_by_nine_steps_at_m
     EXPECT_TRUE(foe->is_dead());
 }
 
-TEST_F(damage, the_deep_sea_beast_inks_for_its_wounds_and_changes_skill_when_nearly_dead) {
+TEST_F(damage, the_deep_sea_beast_inks_for_the_wounds_of_its_turn_and_changes_skill_when_nearly_dead) {
     open({fighter()}, {fighter({skill_ids::ink_tide, skill_ids::ink_spray})}, event_id::deep_sea_beast);
     hero->remove_buff(fight_buff_id::ink);
-    hit({790, element::strength});
-    EXPECT_TRUE(foe->contains_skill(skill_ids::ink_tide));
+    hit({640, element::strength});
     foe->process_skill_start_round();
+    hit({150, element::strength});
     foe->round_end(lines);
-    EXPECT_EQ(hero->stacks(fight_buff_id::ink), 11);
+    EXPECT_EQ(hero->stacks(fight_buff_id::ink), 2);
+    EXPECT_TRUE(foe->contains_skill(skill_ids::ink_tide));
 
     hit({20, element::strength});
     EXPECT_FALSE(foe->contains_skill(skill_ids::ink_tide));
@@ -146,9 +147,9 @@ TEST_F(statuses, stack_each_in_its_own_way) {
     const struct {
         int id;
         float first, second, held;
-    } cases[] = {{fight_buff_id::qi_burst, 3, 1, 3}, {fight_buff_id::molten_gold, 3, 2, 5},
+    } cases[] = {{fight_buff_id::qi_burst, 3, 1, 3},  {fight_buff_id::molten_gold, 3, 2, 5},
                  {fight_buff_id::rugged, 15, 10, 20}, {fight_buff_id::drunk, 4, 4, 5},
-                 {fight_buff_id::blazing, 8, 1, 5},  {fight_buff_id::ink, 2, 7, 2}};
+                 {fight_buff_id::blazing, 8, 1, 5},   {fight_buff_id::ink, 2, 7, 2}};
     open({fighter()}, {fighter({skill_ids::status_immunity})});
     for (const auto& each : cases) {
         hero->add_buff(lines, each.id, foe, 3, each.first);

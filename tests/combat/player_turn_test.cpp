@@ -183,10 +183,11 @@ TEST_F(player_turn_test, a_talisman_lends_its_skills_until_it_is_put_down_or_spe
     start_turn();
     press({"解除符箓"});
     EXPECT_THAT(skill_ids_held(),
-                ElementsAre(skill_ids::escape, skill_ids::basic_body_attack, skill_ids::basic_qi_attack));
+                ElementsAre(skill_ids::escape, 190, skill_ids::basic_body_attack, skill_ids::basic_qi_attack));
 
     talisman->set_data("use_value", 1);
     press({"催动符箓", talisman->name});
+    EXPECT_THAT(skill_ids_held(), ElementsAre(skill_ids::escape, 190, 111, 112, 113));
     hero->mp = 0;
     start_turn();
     take_first_choices();

@@ -189,5 +189,23 @@ TEST_F(skill_in_use, every_skill_works_in_the_hands_of_an_opponent) {
     }
 }
 
+TEST_F(skill_in_use, an_opponent_takes_up_any_talisman_that_outranks_its_skills_and_uses_it_up) {
+    for (const ref<item>& record : item::get_item_all_list(item_type::fulu)) {
+        if (contains(item::dis_use_fulu, record->id)) continue;
+        SCOPED_TRACE(record->name);
+        const ref<character> user = fighter({skill_ids::basic_body_attack});
+        const ref<item> talisman = give(user, item_type::fulu, record->id);
+        talisman->rank = item_rank::purple;
+        open({fighter()}, {user});
+        hero->set_max_hp(1e9f);
+        foe->block->runing();
+        ASSERT_EQ(foe->now_fulu, talisman);
+        for (int turn = 0; turn < 100 && foe->now_fulu; ++turn) foe->block->runing();
+        EXPECT_FALSE(contains(user->this_bag->items, talisman));
+        EXPECT_TRUE(foe->contains_skill(skill_ids::basic_body_attack));
+        EXPECT_TRUE(is_sound(*foe) && is_sound(*hero));
+    }
+}
+
 }  // namespace
 }  // namespace qingya
