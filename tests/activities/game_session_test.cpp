@@ -5,11 +5,14 @@
 #include "core/buff.hpp"
 #include "core/ids/achievement.hpp"
 #include "core/ids/buff.hpp"
+#include "core/item.hpp"
 #include "core/settings.hpp"
 #include "events/event_entity.hpp"
+#include "platform/application.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "support/game_test.hpp"
+#include "world/home.hpp"
 #include "world/map_tool.hpp"
 #include "world/save_info.hpp"
 #include "world/system_data.hpp"
@@ -131,6 +134,27 @@ TEST_F(session, a_life_saved_only_automatically_outlasts_the_next_lifes_automati
     EXPECT_EQ(save_info::load_data(0).data->player->name, "幼子");
     load(1);
     EXPECT_EQ(std::pair(game().player->name, game().tm->now_month), std::pair(std::string("林青崖"), 2));
+}
+
+// Never rewrite this fixture: it stands for the saves that players already have.
+TEST_F(session, a_save_of_the_first_version_loads_and_goes_on) {
+    std::filesystem::remove_all(data_folder);
+    std::filesystem::copy(application::resource_folder() / "tests/fixtures/version_1", data_folder,
+                          std::filesystem::copy_options::recursive);
+    load(1);
+
+    const ref<character> loaded = game().player;
+    EXPECT_EQ(loaded->name, "林青崖");
+    EXPECT_EQ(loaded->fire, 140);
+    EXPECT_EQ(loaded->weapon->name, "齐眉棍");
+    EXPECT_EQ(loaded->team, team_type::yaocang);
+    EXPECT_EQ(game().tm->get_date_string(), "初元二十六年三月");
+    EXPECT_EQ(game().partners.at(0)->name, "邹信");
+    EXPECT_FALSE(game().player_home->blocks.empty());
+    EXPECT_EQ(event_entity::current()->this_event.info, "檐下的燕子回来了。");
+
+    pass_month_and_rest();
+    EXPECT_EQ(save_info::load_data(0).data->tm->now_month, 4);
 }
 
 TEST_F(session, a_slot_without_a_game_is_refused) {
