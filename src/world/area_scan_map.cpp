@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/bag.hpp"
 #include "core/character.hpp"
 #include "core/ids/buff.hpp"
+#include "core/ids/items.hpp"
 #include "core/textasset_datas.hpp"
 #include "platform/numbers.hpp"
 #include "platform/random.hpp"
@@ -51,6 +53,12 @@ void area_scan_map::get_lingbao(int num) {
         ++lingbao_list[rank];
         if (rank != to_int(lingbao_range.x)) --lingbao_limit[rank];
     }
+}
+
+void area_scan_map::give_purse() const {
+    const int copper = to_int(rng::between(0.8f, 1.2f) * now_enemy_power() * 0.1f);
+    game().player->this_bag->add_item(item_type::wupin, wupin_id::purse, 1, item_rank::none,
+                                      item_datas{{"use_value", std::max(copper, 1)}});
 }
 
 void area_scan_map::fight_fail_run(std::vector<std::tuple<bool, std::string, std::string>>& list) {

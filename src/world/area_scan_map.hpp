@@ -41,6 +41,8 @@ struct area_scan_map {
     float now_enemy_power() const;
 
     void get_lingbao(int num);
+    /// Gives the player a purse whose worth goes by the strength of this depth.
+    void give_purse() const;
 
     /// Ends the run after a lost fight and appends its text to the battle's results. May pass months.
     void fight_fail_run(std::vector<std::tuple<bool, std::string, std::string>>& list);

@@ -116,9 +116,7 @@ std::string loot_food() {
 }
 
 std::string loot_purse() {
-    const int copper = to_int((0.8f + 0.4f * rng::value()) * area().now_enemy_power() * 0.1f);
-    game().player->this_bag->add_item(item_type::wupin, wupin_id::purse, 1, item_rank::none,
-                                      item_datas{{"use_value", std::max(copper, 1)}});
+    area().give_purse();
     return "一袋铜钱,不只是哪个倒霉蛋死于妖物之手留下的,你将其收入囊中。(获得一袋铜钱)";
 }
 

@@ -21,14 +21,6 @@ void change_mp_by_share(float share) { game().player->change_mp(game().player->m
 
 // The rest
 
-std::string find_purse() {
-    const float worth = rng::between(0.8f * run().now_enemy_power(), 1.2f * run().now_enemy_power()) * 0.1f;
-    const auto purse = item::get_item_by_id(item_type::wupin, wupin_id::purse);
-    purse->set_data("use_value", static_cast<float>(std::max(to_int(worth), 1)));
-    game().player->this_bag->add_item(purse);
-    return "你在路上捡到一包铜钱,荒无人烟的样子也不像有人能认领的样子,你就将其收入包中了。(获得一袋铜钱)";
-}
-
 std::string step_into_trap() {
     const int realm = game().player->max_rank();
     const std::string trap = realm >= 5 ? "却无意间踩到了不只是何等上仙高人布置的灵力大阵,致使你元气大伤。"
@@ -47,7 +39,10 @@ std::string take_a_walk() {
     if (draw < 0.3f) {
         return "无意间收获到了一些食材(" + give_item(item_type::food_mate, rng::pick(run().food_mate_pool)) + "*1)";
     }
-    if (draw < 0.7f) return find_purse();
+    if (draw < 0.7f) {
+        run().give_purse();
+        return "你在路上捡到一包铜钱,荒无人烟的样子也不像有人能认领的样子,你就将其收入包中了。(获得一袋铜钱)";
+    }
     if (draw < 0.9f) return "可惜一路上什么都没碰到,只好继续前行了。";
     return step_into_trap();
 }
