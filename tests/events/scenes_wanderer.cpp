@@ -1,4 +1,4 @@
-// Quarrels and crime, the sea, exploration, the estate and the hunting office's notices.
+// Quarrels and crime, the sea, exploration and the estate.
 #include "core/ids/build.hpp"
 #include "events/event_scenes.hpp"
 #include "events/scripts/script_tools.hpp"
@@ -36,8 +36,6 @@ void at_sea_carrying() {
 }
 
 void in_forest() { explore(place_id::lost_forest); }
-
-void in_valley() { travel_to(place_id::windy_valley); }
 
 template <int Building>
 void plot_with() {
@@ -87,7 +85,7 @@ const scene_table wilderness = {
     {event_id::exploration_fight, in_forest},  {event_id::exploration_elite_fight, in_forest},
     {event_id::exploration_rest, in_forest},   {event_id::exploration_temple, in_forest},
     {event_id::exploration_trader, in_forest}, {event_id::exploration_boss, in_forest},
-    {event_id::exploration_end, in_forest},    {event_id::giant_snake, in_valley},
+    {event_id::exploration_end, in_forest},
 };
 
 const scene_table estate = {

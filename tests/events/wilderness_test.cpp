@@ -16,6 +16,7 @@ class wilderness : public story_test {
 protected:
     // Takes every first choice and wins every battle.
     void play_through() {
+        frames().settle();
         while (window()) {
             player->recovery_all_hp_mp();
             press(captions().front());
@@ -81,6 +82,11 @@ TEST_F(wilderness, the_end_of_the_haunted_shore_reveals_the_chasm) {
 }
 
 TEST_F(wilderness, the_snake_waits_in_its_valley_until_it_is_slain) {
+    const auto return_to_valley = [this] {
+        arrive_at(place_id::xuanzhou_city);
+        play_through();
+        arrive_at(place_id::windy_valley);
+    };
     show(event_id::urgent_notice);
     play_through();
     for (int step = 0; step < 4; ++step) action_menu::follow_snake_trail();
@@ -89,13 +95,11 @@ TEST_F(wilderness, the_snake_waits_in_its_valley_until_it_is_slain) {
     press("退出谷去");
     play_through();
 
-    arrive_at(place_id::xuanzhou_city);
-    play_through();
-    arrive_at(place_id::windy_valley);
+    return_to_valley();
     ASSERT_EQ(shown_id(), event_id::giant_snake);
     play_through();
 
-    arrive_at(place_id::windy_valley);
+    return_to_valley();
     EXPECT_THAT(captions(), ElementsAre("确定"));
 }
 
