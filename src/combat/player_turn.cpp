@@ -168,6 +168,11 @@ void breathe(const fighter& actor) {
     spend_turn([&] { actor->tiaoxi(); });
 }
 
+/// When neither side gets through the other's defence, a battle without flight would hold the player for ever.
+constexpr int turns_of_stalemate = 30;
+
+void concede(const fighter&) { battle().end_battle(battle_result::lost); }
+
 float flight_chance(const fight_character& actor) {
     float chance = actor.contains_skill(skill_ids::escape) ? 0.6f : 0.4f;
     if (actor.contains_skill(skill_ids::sure_escape)) chance += 1;
@@ -208,6 +213,7 @@ void fight_plane::display_run_plane() {
     offer("待命", true, stand_by);
     offer("调息", actor->method()->mp_type != mp_type::zero, breathe);
     offer("撤退", definition->can_run, flee);
+    offer("认输", !definition->can_run && actor->run_timer > turns_of_stalemate, concede);
     run_plane.show("轮到" + actor->_name() + "行动", std::move(list));
 }
 

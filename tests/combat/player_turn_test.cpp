@@ -211,6 +211,18 @@ TEST_F(player_turn_test, a_failed_flight_costs_the_turn_and_a_sure_one_never_fai
     EXPECT_THAT(game().em->temp_event_info, ElementsAre("你逃离了与武者的战斗"));
 }
 
+TEST_F(player_turn_test, a_battle_without_flight_can_be_conceded_once_it_drags_on) {
+    face_two({});
+    battle().definition->can_run = false;
+    start_turn();
+    EXPECT_FALSE(contains(captions(), "认输"));
+
+    hero->run_timer = 100;
+    press({"功法", "返回", "认输"});
+    EXPECT_FALSE(battle().is_open());
+    EXPECT_EQ(game().em->temp_event_info.front(), "战斗失败！");
+}
+
 TEST_F(player_turn_test, every_skill_can_be_used_from_the_menu) {
     for (const ref<skill>& record : textasset_datas::records<ref<skill>>("skill")) {
         if (record->has_class(skill_class::fulu)) continue;

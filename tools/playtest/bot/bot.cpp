@@ -122,6 +122,11 @@ int bot::months_left() const {
     return options.months > 0 ? options.months - senses::month() : std::numeric_limits<int>::max();
 }
 
+bool bot::is_time_short() const {
+    constexpr int longest_errand = 6;
+    return months_left() <= std::min(longest_errand, options.months / 4);
+}
+
 void bot::begin_life() {
     ++findings.lives;
     findings.life_records.emplace_back();

@@ -63,6 +63,8 @@ public:
     std::string pick_novel(const std::string& context, const std::vector<std::string>& captions);
     bool on_whim() { return luck.chance(temper.whim); }
     int months_left() const;
+    // Whether a journey or the like might outlast the months that are left.
+    bool is_time_short() const;
 
     void begin_life();
     void note_incident(std::vector<incident>& list, const std::string& message);

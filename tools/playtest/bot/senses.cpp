@@ -6,6 +6,7 @@
 #include "combat/fight_data.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/ids/buff.hpp"
 #include "core/item.hpp"
 #include "core/power_rank.hpp"
 #include "world/data_manager.hpp"
@@ -21,7 +22,8 @@ double cap() { return power_rank_tool::get_base_rank_limit(me().max_rank()); }
 
 double might(const character& c) {
     constexpr double untrained = 15, gain_per_realm = 1.5;
-    return (c.get_power() + untrained) * std::pow(gain_per_realm, c.max_rank());
+    const double vigour = c.contains_buff(buff_id::heavy_wound) ? 0.2 : c.contains_buff(buff_id::light_wound) ? 0.6 : 1;
+    return vigour * (c.get_power() + untrained) * std::pow(gain_per_realm, c.max_rank());
 }
 
 double handicap() {
@@ -42,6 +44,8 @@ bool has_seen(int event_id) { return contains(game().event_history, event_id); }
 std::int64_t copper() { return me().this_money.get_all_copper(); }
 
 double health_share() { return me().max_hp > 0 ? me().hp / me().max_hp : 1; }
+
+bool is_wounded() { return me().contains_buff(buff_id::light_wound) || me().contains_buff(buff_id::heavy_wound); }
 
 double power_share() { return me().get_power() / cap(); }
 

@@ -15,6 +15,7 @@ int month();
 bool has_seen(int event_id);
 std::int64_t copper();
 double health_share();
+bool is_wounded();
 // Cultivation against the cap of the realm.
 double power_share();
 int months_to_cap();

@@ -72,6 +72,11 @@ const control* view::find(const std::string& caption) const {
     return last_where(pressables, [&](const control& each) { return each.caption == wanted; });
 }
 
+const control* view::find_first(const std::string& caption) const {
+    const auto found = std::ranges::find(pressables, caption_of(caption), &control::caption);
+    return found == pressables.end() ? nullptr : &*found;
+}
+
 const control* view::find_starting(const std::string& start) const {
     return last_where(pressables, [&](const control& each) { return each.caption.starts_with(start); });
 }

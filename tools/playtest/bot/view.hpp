@@ -29,6 +29,8 @@ struct view {
     static view of(ui::node& root);
     // The foremost pressable with that caption, which may have tags; null if there is none.
     const control* find(const std::string& caption) const;
+    // The same, but the one that is drawn first.
+    const control* find_first(const std::string& caption) const;
     const control* find_starting(const std::string& start) const;
 };
 

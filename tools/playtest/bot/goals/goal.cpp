@@ -25,6 +25,7 @@ constexpr need needs[] = {
     {"sword sect", is_bound_for_sword_sect, join_sword_sect, 0},
     {"talisman sect", is_bound_for_talisman_sect, join_talisman_sect, 0},
     {"escort agency", is_bound_for_escort_agency, join_escort_agency, 1},
+    {"bag", has_full_bag, make_room, 12},
     {"method", can_raise_method, raise_method, 1},
     {"breakthrough", can_break_through, break_through, 2},
 };
@@ -40,7 +41,9 @@ std::vector<pastime> pastimes(const bot& b) {
         {5, try_actions},
         {2.5, wander},
         {1, explore},
-        {senses::copper() > 1000 ? 2 * temper.whim : 0, put_to_sea},
+        {has_quest_to_follow() ? 3. : 0, follow_quest},
+        {2 * temper.whim, persist},
+        {(senses::copper() > 15000 ? 2 : 0.05) * temper.whim, put_to_sea},
         {0.2 + 3 * temper.whim, meet_somebody},
         {senses::power_share() < 1 ? temper.diligence : temper.diligence / 2, cultivate},
         {temper.whim, browse},
@@ -49,6 +52,7 @@ std::vector<pastime> pastimes(const bot& b) {
 }
 
 void choose_and_pursue(bot& b) {
+    if (b.is_time_short() && game().can_run_time) return void(b.press("过月"));
     for (const need& each : needs) {
         int& next_try = b.notes[each.name];
         if (senses::month() < next_try || !each.presses(b)) continue;

@@ -16,12 +16,19 @@ bool open_actions(bot& b);
 bool start_action(bot& b, const std::string& caption);
 bool travel_to(bot& b, int place);
 void try_actions(bot& b);
+// Some stories come only to those who do one thing again and again.
+void persist(bot& b);
 void wander(bot& b);
 void explore(bot& b);
 void put_to_sea(bot& b);
-// Goes to a city if need be, and ends on the main screen.
+// These go to a city if need be. The first leaves the shop open, the second ends on the main screen.
+void visit_shop(bot& b, const std::string& shop);
 void buy_in_city(bot& b, const std::string& shop, const std::string& ware, int count);
 void meet_somebody(bot& b);
+
+// Quests (quests.cpp)
+bool has_quest_to_follow();
+void follow_quest(bot& b);
 bool has_quest_to_hand_in(bot& b);
 void hand_in_quest(bot& b);
 
@@ -37,6 +44,8 @@ void break_through(bot& b);
 // Skills and belongings (outfit.cpp)
 bool has_new_arts(bot& b);
 void arrange_loadout(bot& b);
+bool has_full_bag(bot& b);
+void make_room(bot& b);
 bool has_useful_item(bot& b);
 void use_items(bot& b);
 void use_item(bot& b, const ref<item>& entry, int count);

@@ -21,6 +21,12 @@ const std::vector<std::pair<int, std::string>> retreats = {{120, "十年"}, {60,
 // By realm. Stories wait for nobody, so the young keep their retreats short.
 constexpr std::array longest_retreat = {0, 3, 6, 12, 36, 120, 120};
 
+void retreat_for(bot& b, int months) {
+    months = std::min(months, b.months_left());
+    const auto retreat = std::ranges::find_if(retreats, [=](const auto& each) { return each.first <= months; });
+    if (retreat != retreats.end() && start_action(b, "修炼")) b.tap(b.look().find_starting(retreat->second));
+}
+
 bool has_means_to_rise(const power_rank& track) {
     constexpr int first_gated_realm = 4;
     return track.rank < first_gated_realm ||
@@ -39,7 +45,7 @@ ref<power_rank> ripe_track() {
 }
 
 void fetch_herbs(bot& b) {
-    if (b.look().find("琳琅铺") || travel_to(b, place_id::capital)) start_action(b, "琳琅铺");
+    visit_shop(b, "琳琅铺");
     return_to_main_screen(b);
     if (senses::lacks_formation()) explore(b);
     return_to_main_screen(b);
@@ -54,16 +60,18 @@ void place_best_herbs(bot& b) {
 
 }  // namespace
 
-bool is_hurt(bot&) { return game().can_ac && senses::health_share() < 0.7; }
+bool is_hurt(bot&) { return game().can_ac && (senses::health_share() < 0.7 || senses::is_wounded()); }
 
-void rest(bot& b) { start_action(b, "调养"); }
+void rest(bot& b) {
+    constexpr int months_to_heal = 3;
+    senses::is_wounded() ? retreat_for(b, months_to_heal) : void(start_action(b, "调养"));
+}
 
 void cultivate(bot& b) {
     const int realm = std::min(game().player->max_rank(), power_rank_tool::top_rank);
-    int months = std::min(longest_retreat.at(realm), b.months_left());
+    int months = longest_retreat.at(realm);
     if (senses::months_to_cap() > 0) months = std::min(months, senses::months_to_cap());
-    const auto retreat = std::ranges::find_if(retreats, [=](const auto& each) { return each.first <= months; });
-    if (retreat != retreats.end() && start_action(b, "修炼")) b.tap(b.look().find_starting(retreat->second));
+    retreat_for(b, months);
 }
 
 bool can_raise_method(bot&) {

@@ -6,6 +6,7 @@
 #include "combat/skill_system.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/ids/skill.hpp"
 #include "core/item.hpp"
 #include "platform/text.hpp"
 #include "playtest/bot/goals/goal.hpp"
@@ -44,14 +45,21 @@ void choose_method(bot& b) {
     if (b.tap("已学心法")) b.drag(wanted->name, "心法槽");
 }
 
+bool is_for_hunting(int id) { return id == skill_ids::hunting || id == skill_ids::web_hunting; }
+
 void fill_slot(bot& b, int slot) {
     const std::vector<ref<skill>> spare = loadout::spare_skills_for(slot);
     if (spare.empty()) return;
+    const std::string slot_name = text::format("技能插槽预制体{0}", slot + 1);
+    const int held = loadout::method()->skill_slots.at(slot).skill_id;
+    // The first slot is kept for an attack.
+    const ref<skill> hunting = find_first(spare, [](const ref<skill>& each) { return is_for_hunting(each->id); });
+    if (is_for_hunting(held)) return;
+    if (hunting && slot > 0) return void(b.drag(hunting->name, slot_name));
     const ref<skill> wanted =
         b.on_whim() ? b.luck.pick(spare) : std::ranges::max(spare, {}, [](const auto& each) { return worth(*each); });
-    const int held = loadout::method()->skill_slots.at(slot).skill_id;
     if (held >= 0 && worth(*wanted) <= worth(*skill::get_skill_by_id(held))) return;
-    b.drag(wanted->name, text::format("技能插槽预制体{0}", slot + 1));
+    b.drag(wanted->name, slot_name);
 }
 
 ref<item> worn_in_place_of(const item& entry) {
@@ -91,6 +99,10 @@ void arrange_loadout(bot& b) {
     for (int slot = 0; slot < count_of(loadout::method()->skill_slots); ++slot) fill_slot(b, slot);
     b.notes["arts known"] = arts_known();
 }
+
+bool has_full_bag(bot&) { return game().can_ac && senses::free_bag_space() < 1; }
+
+void make_room(bot& b) { visit_shop(b, "琳琅铺"); }
 
 bool has_useful_item(bot& b) { return game().can_ac && !useful_items(b).empty(); }
 

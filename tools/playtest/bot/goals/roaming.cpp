@@ -1,12 +1,12 @@
-// Actions, journeys, people and quests.
+// Actions, journeys and people.
 #include "activities/character_sheet.hpp"
-#include "activities/hand_in.hpp"
 #include "core/character.hpp"
 #include "core/ids/place.hpp"
 #include "playtest/bot/goals/goal.hpp"
 #include "playtest/bot/policies/policy.hpp"
 #include "playtest/bot/senses.hpp"
 #include "world/data_manager.hpp"
+#include "world/hugebeast.hpp"
 #include "world/map_area_info.hpp"
 #include "world/map_info.hpp"
 #include "world/map_tool.hpp"
@@ -24,13 +24,14 @@ const std::vector<std::pair<std::string, double>> action_appeals = {
     {"关闭", 0},        {"修炼情况", 0.05}, {"修炼", 0},        {"境界突破", 0},    {"调养", 0.05},
     {"浮世回忆", 0.05}, {"生活技能", 0.05}, {"宗门信息", 0.05}, {"势力信息", 0.05}, {"攻击山门", 0.02},
     {"背叛宗门", 0.02}, {"突破心法", 0.1},  {"查看纸鸢", 0.2},  {"自首", 0.3},      {"调查", 100},
-    {"狩猎", 30},       {"采集", 100},      {"斩心魔", 3},
+    {"狩猎", 30},       {"采集", 100},      {"斩心魔", 1},      {"家园选址", 10},   {"建造家园", 10},
 };
 
 bool is_new_story(const ac_event& offer) { return offer.event_id > 0 && !senses::has_seen(offer.event_id); }
 
 double action_appeal(const control& row) {
     if (row.caption == "历世奇遇") return game().check_have_random_event() ? 300 : 0.05;
+    if (row.caption == "购置地产") return senses::copper() > 30000 ? 100 : 0.3;
     const ref<place_entity> here = game().now_stay_place();
     for (const auto* offers : {&here->ac_list, &game().team_ac_list, &game().organization_ac_list})
         if (const ac_event* offer = ac_event::find(*offers, row.caption)) return is_new_story(*offer) ? 100 : 3;
@@ -43,7 +44,8 @@ double place_appeal(int id, const place_entity& place) {
     if (id == game().now_place) return 0;
     double appeal = 1;
     if (!place.enter_triger.empty() || any_of(place.ac_list, is_new_story)) appeal += 30;
-    if (place.beast) appeal += 2;
+    if (place.beast) appeal += place.beast->can_update ? 3 : 30;
+    if (id == place_id::estate) appeal += 20;
     if (const auto sect = team::player_team(); sect && sect->get_place() == id) appeal += 20;
     if (const auto faction = organization::player_organization(); faction && faction->get_place() == id) appeal += 10;
     for (const auto* held : {&game().tam->now_task_list, &game().tam->now_tip_task_list})
@@ -58,12 +60,11 @@ bool travel_by_map(bot& b, const map_info& place) {
     return b.press("前往");
 }
 
-ref<task> finished_quest() { return find_first(game().tam->now_task_list, hand_in::can_hand_in); }
-
 }  // namespace
 
 bool open_actions(bot& b) {
     return_to(b, "ac_plane");
+    if (b.is_time_short()) return false;
     return b.is_at("ac_plane") || (b.press("行动") && b.is_at("ac_plane"));
 }
 
@@ -72,14 +73,24 @@ bool start_action(bot& b, const std::string& caption) { return open_actions(b) &
 bool travel_to(bot& b, int place) {
     if (game().now_place == place) return true;
     return_to_main_screen(b);
+    if (b.is_time_short()) return false;
     const map_info target = map_info::get(place);
     if (!b.press("前往" + target.name)) place == place_id::estate ? b.press("家园") : travel_by_map(b, target);
     return game().now_place == place;
 }
 
 void try_actions(bot& b) {
-    for (int left = b.luck.between(1, 4); left > 0 && b.months_left() > 0 && !is_hurt(b) && open_actions(b); --left)
+    for (int left = b.luck.between(1, 4); left > 0 && !is_hurt(b) && open_actions(b); --left)
         b.tap_novel("actions", action_appeal);
+}
+
+void persist(bot& b) {
+    std::vector<std::string> captions;
+    for (const auto* offers : {&game().now_stay_place()->ac_list, &game().team_ac_list, &game().organization_ac_list})
+        for (const ac_event& offer : *offers) captions.push_back(offer.name);
+    if (captions.empty()) return;
+    const std::string caption = b.pick_novel("persistence", captions);
+    for (int left = 16; left > 0 && !is_hurt(b) && start_action(b, caption);) --left;
 }
 
 void wander(bot& b) {
@@ -108,12 +119,14 @@ void put_to_sea(bot& b) {
     for (int left = 3; left > 0 && senses::month() == month; --left) start_action(b, "出海");
 }
 
-void buy_in_city(bot& b, const std::string& shop, const std::string& ware, int count) {
+void visit_shop(bot& b, const std::string& shop) {
     return_to_main_screen(b);
-    if ((b.look().find(shop) || travel_to(b, place_id::capital)) && start_action(b, shop)) {
-        answer_prompts(b);
-        if (b.is_at("store_plane")) buy(b, ware, count);
-    }
+    if ((b.look().find(shop) || travel_to(b, place_id::capital)) && start_action(b, shop)) answer_prompts(b);
+}
+
+void buy_in_city(bot& b, const std::string& shop, const std::string& ware, int count) {
+    visit_shop(b, shop);
+    if (b.is_at("store_plane")) buy(b, ware, count);
     return_to_main_screen(b);
 }
 
@@ -137,15 +150,6 @@ void meet_somebody(bot& b) {
         b.tap_novel("interactions", appeal);
         answer_prompts(b);
     }
-}
-
-bool has_quest_to_hand_in(bot&) { return game().can_ac && finished_quest(); }
-
-void hand_in_quest(bot& b) {
-    const ref<task> quest = finished_quest();
-    if (!b.press("任务")) return;
-    if (!b.look().find(quest->get_name())) b.press(quest->get_category());
-    if (b.press(quest->get_name())) b.press("交付");
 }
 
 }  // namespace qingya::playtest

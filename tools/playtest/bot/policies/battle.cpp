@@ -13,6 +13,7 @@ namespace {
 
 constexpr float long_frame = 4;
 constexpr int patience_in_turns = 40;
+constexpr int turns_before_yielding = 60;
 constexpr int most_turns = 1000;
 
 double health_share(const std::vector<ref<fight_block>>& side) {
@@ -57,7 +58,8 @@ bool tap_weakest_target(bot& b) {
 bool tap_any_entry(bot& b) {
     std::vector<std::string> captions;
     for (const battle_menu::entry& each : menu().entries())
-        if (each.caption != battle_menu::back_caption && each.caption != "撤退") captions.push_back(each.caption);
+        if (each.caption != battle_menu::back_caption && each.caption != "撤退" && each.caption != "认输")
+            captions.push_back(each.caption);
     return !captions.empty() && b.tap(b.pick_novel("battle", captions));
 }
 
@@ -90,6 +92,7 @@ void take_turn(bot& b) {
     if (actor->run_timer > most_turns) throw dead_end(text::format("fight {0} never ends", battle().fight_id));
     if (is_in_submenu()) b.insist(battle_menu::back_caption);
     if (should_flee(*actor) && b.tap("撤退")) return;
+    if (actor->run_timer > turns_before_yielding && b.tap("认输")) return;
     if (b.luck.chance(b.temper.whim / 3) && tap_any_entry(b) && follow_through(b)) return;
     if (!use_skill(b, actor) && !b.tap("调息")) b.insist("待命");
 }

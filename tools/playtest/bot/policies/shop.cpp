@@ -1,4 +1,5 @@
 // What to sell and to buy in a shop.
+#include <cmath>
 #include <limits>
 
 #include "activities/breakthrough.hpp"
@@ -16,25 +17,27 @@
 namespace qingya::playtest {
 namespace {
 
-constexpr int wanted_bag_room = 3;
+constexpr int most_sales = 15;
 constexpr int most_purchases = 4;
 
 bool is_herb(const good& offer) { return offer.type == good_type::none && offer.this_item->type == item_type::lingbao; }
 
-// Story goods and the best herbs are kept.
+// The best herbs are kept, and story goods for as long as there is room.
 std::vector<ref<item>> dispensable() {
     std::vector<ref<item>> kept;
     int herb_count = 0;
     for (const ref<item>& herb : senses::herbs())
         if (std::exchange(herb_count, herb_count + herb->num) < breakthrough::formation_size) kept.push_back(herb);
     return filter(game().player->this_bag->get_list_no_equip(), [&](const ref<item>& entry) {
-        return entry->can_discard && entry->type != item_type::wupin && !contains(kept, entry);
+        return entry->can_discard && (entry->type != item_type::wupin || senses::free_bag_space() < 2) &&
+               !contains(kept, entry);
     });
 }
 
 void sell_surplus(bot& b) {
-    const bool is_poor = senses::copper() < 200;
-    for (int left = 8; left > 0 && (senses::free_bag_space() < wanted_bag_room || (is_poor && left > 6)); --left) {
+    const auto is_poor = [] { return senses::copper() < 100 * std::pow(4, game().player->max_rank() - 1); };
+    const int wanted_room = std::max(3, game().player->this_bag->space / 4);
+    for (int left = most_sales; left > 0 && (senses::free_bag_space() < wanted_room || is_poor()); --left) {
         const std::vector<ref<item>> surplus = dispensable();
         if (surplus.empty() || !b.tap(b.look().find_starting("所有"))) return;
         if (!b.tap(b.luck.pick(surplus)->_name()) || !b.tap("出售")) return;
@@ -52,7 +55,7 @@ double budget_share(bot& b, const good& offer) {
 
     const character& me = *game().player;
     const item& ware = *offer.this_item;
-    if (is_herb(offer) && senses::lacks_formation() && senses::power_share() > 0.6)
+    if (is_herb(offer) && senses::lacks_formation() && senses::power_share() > 0.6 && senses::free_bag_space() > 0)
         return 1.0 / breakthrough::formation_size;
     if (me.this_bag->contains_item(ware.type, ware.id)) return 0;
     if (ware.type == item_type::chest) return !me.chest || me.chest->price < ware.price ? 1 : 0;
@@ -81,9 +84,7 @@ ref<good> choose_offer(bot& b, const store& shop) {
 void buy(bot& b, const std::string& ware, int count) {
     b.memory.note("wares", ware);
     // The shelves are drawn before the bag, which may hold the same thing.
-    const auto& cells = b.look().pressables;
-    const auto cell = std::ranges::find(cells, caption_of(text::replace_all(ware, "(", "\n(")), &control::caption);
-    if (cell == cells.end() || !b.tap(&*cell) || !b.tap("购买")) return;
+    if (!b.tap(b.look().find_first(text::replace_all(ware, "(", "\n("))) || !b.tap("购买")) return;
     answer_number(b, count);
     answer_prompts(b);
     b.tap("收起");

@@ -16,8 +16,8 @@ namespace {
 constexpr double last_resort = 1e-12;
 constexpr double strongly = 1e6;
 
-// Choices that lead here cost the life.
-constexpr std::array deadly_events = {event_id::deep_sea_lure, event_id::snow_mountain_pass};
+// Choices that lead here may well cost the life.
+constexpr std::array deadly_events = {event_id::deep_sea_lure, event_id::snow_mountain_pass, event_id::spider_wedding};
 
 struct option {
     int index = 0;
@@ -38,7 +38,7 @@ double usual_appeal(bot& b, option offered) {
     if (offered.value == choice::fight) {
         if (senses::odds() >= b.temper.wanted_odds) return 30;
         const bool is_unseen = !contains(b.findings.fights_seen, event_entity::current()->this_event.id);
-        return b.luck.chance(b.temper.daring * (is_unseen ? 15 : 1)) ? strongly : last_resort;
+        return b.luck.chance(b.temper.daring * (is_unseen ? 15 : senses::odds())) ? strongly : last_resort;
     }
     if (contains(deadly_events, offered.value)) return b.on_whim() ? 1 : last_resort;
     if (offered.value >= 0) return senses::has_seen(offered.value) ? 2 : 10;
@@ -73,8 +73,9 @@ double best_affordable_boat(bot&, option offered) {
 }
 
 double sail_while_sound(bot& b, option offered) {
-    constexpr int outward = 0, homeward = 1, farthest_leg = 24;
-    const bool turns_back = soundness_of_boat() < 0.6 || game().boat_count > farthest_leg || b.months_left() < 3;
+    constexpr int outward = 0, homeward = 1, farthest_leg = 24, wear_per_leg = 50;
+    const bool turns_back = game().boat_life < wear_per_leg * (game().boat_length + 2) ||
+                            game().boat_count > farthest_leg || b.months_left() < game().boat_length;
     if (offered.index == (turns_back ? homeward : outward)) return turns_back ? strongly : 1000;
     return 1;
 }
@@ -83,6 +84,10 @@ double sail_while_sound(bot& b, option offered) {
 const std::map<int, double (*)(bot&, option)> special_appeals = {
     {event_id::rest, first_choice},
     {event_id::book_study, first_choice},
+    {event_id::weapon_shop, first_choice},
+    {event_id::method_shop, first_choice},
+    {event_id::general_shop, first_choice},
+    {event_id::book_shop, first_choice},
     {event_id::boat_repair, first_choice},
     {event_id::exploration_entry, deepest_safe_depth},
     {event_id::exploration_start, set_out},
