@@ -1,5 +1,5 @@
 // Opens every event in a state in which it can occur (the tables in scenes_*.cpp), takes each of its choices and
-// presses on at random until the story lets go. Whatever is logged on the way fails the test.
+// presses on, wins and loses at random until the story lets go. Whatever is logged on the way fails the test.
 #include "combat/fight_plane.hpp"
 #include "core/ids/event.hpp"
 #include "core/scene_state.hpp"
@@ -67,10 +67,11 @@ protected:
         frames().settle();
     }
 
-    bool story_is_over() const { return scene().life_ended || battle().is_open() || !window(); }
+    bool story_is_over() const { return scene().life_ended || !window(); }
 
     void play_on() {
         for (int presses = 0; presses < patience; ++presses) {
+            if (battle().is_open()) battle().end_battle(rng::chance(0.5f) ? battle_result::won : battle_result::lost);
             finish_talk();
             if (answer_dialog()) continue;
             if (story_is_over()) return;
