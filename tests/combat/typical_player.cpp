@@ -150,7 +150,12 @@ void typical_player::enter_area(int place, int depth) {
 }
 
 void typical_player::raise_sword_demon(bool has_taken_villa) {
-    for (int id = npc_id::sword_senior_brother; id <= npc_id::sword_demon; ++id) character_tool::creat_npc(id);
+    constexpr int months_until_the_war = 20 * 12;
+    for (int id = npc_id::sword_senior_brother; id <= npc_id::sword_demon; ++id) {
+        character_tool::creat_npc(id);
+        const ref<character> swordsman = character_tool::find_character_by_id(id);
+        for (int month = 0; month < months_until_the_war; ++month) swordsman->ac_run();
+    }
     if (!has_taken_villa) return;
     const ref<character> demon = character_tool::find_character_by_id(npc_id::sword_demon);
     outfitting::equip_new(demon, item_type::weapon, weapon_id::cursed_sword);
