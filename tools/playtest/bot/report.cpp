@@ -33,8 +33,10 @@ void report::note_deeds() {
 }
 
 void report::list_unseen_events() {
-    for (const game_event& each : textasset_datas::records<game_event>("event"))
-        if (!contains(events_seen, each.id)) add_sorted(events_unseen, each.id);
+    for (const game_event& each : textasset_datas::records<game_event>("event")) {
+        const bool only_fills_a_gap = each.name.empty() && each.info.empty();
+        if (!only_fills_a_gap && !contains(events_seen, each.id)) add_sorted(events_unseen, each.id);
+    }
 }
 
 std::string report::to_json() const { return json::write(*this); }

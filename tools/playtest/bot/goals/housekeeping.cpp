@@ -40,7 +40,9 @@ void change_settings(bot& b) {
 }
 
 void browse(bot& b) {
-    const auto is_harmless = [](const control& each) { return each.caption != "设置" && each.caption != "行动"; };
+    const auto is_harmless = [](const control& each) {
+        return each.caption != "设置" && !each.caption.starts_with("行动");
+    };
     b.tap_novel("main screen", is_harmless);
     answer_prompts(b);
     b.is_at(view::main_screen) ? void(b.tap("收起")) : rummage(b, 8);
