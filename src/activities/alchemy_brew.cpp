@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 
-#include "activities/action_menu.hpp"
 #include "activities/alchemy_bench.hpp"
 #include "activities/danfang.hpp"
 #include "activities/ingredient_claims.hpp"
@@ -65,9 +64,8 @@ void brew_slot(const alchemy_bench& bench, const herb_list& herbs, brew_tally& t
     const int good_pill = recipe_id == 0 ? danyao_id::mixed_pill : recipe_id;
     const ref<item> pill = item::get_item_by_id(item_type::danyao, succeeded ? good_pill : danyao_id::spoiled_pill);
     pill->rank = static_cast<item_rank>(rank);
-    // The herbs go first, so that the pill can have the room that they leave.
-    ingredient_claims(herbs).consume();
     player.this_bag->add_item(item_type::danyao, pill->id, 1, pill->rank);
+    ingredient_claims(herbs).consume();
 
     tally.text += pill->_name() + "(" + (succeeded ? "成功" : "失败") + ")";
     tally.wins += succeeded;
@@ -176,7 +174,7 @@ bool alchemy_bench::check_still_ready() {
 void alchemy_bench::ask_liandan() {
     if (!now_danlu) return global_tips::tips("你还没选择丹炉");
     if (!has_filled_slot()) return global_tips::tips("你至少要为一个药槽填入材料才能开始炼丹");
-    if (!action_menu::check_can_ac() || !check_still_ready()) return;
+    if (!check_still_ready()) return;
     dialogs().ask(
         {"炼丹", text::format("你是否要消耗{0}行动力炼丹？", get_liandan_ac_point()), [this] { process_liandan(); }});
 }

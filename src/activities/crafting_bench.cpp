@@ -1,6 +1,5 @@
 #include "activities/crafting_bench.hpp"
 
-#include "activities/action_menu.hpp"
 #include "activities/ingredient_claims.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
@@ -75,7 +74,6 @@ void crafting_bench::put_material_item(int position, const ref<item>& stack) {
 
 ref<item> crafting_bench::creat_item() {
     if (!select_item) return refuse("没有选择要制作的物品");
-    if (!action_menu::check_can_ac()) return nullptr;
     const ref<item> made =
         takes_picked_stacks(*select_item) ? make_from_picked_stacks() : make_from_fixed_ingredients();
     if (!made) return nullptr;

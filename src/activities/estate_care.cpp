@@ -26,7 +26,7 @@ ref<item> stack_for(const item& i, const bag& target) {
 }
 
 void ask_and_move(ref<bag> source, ref<bag> target, ref<item> entry, action done) {
-    inventory::choose_count("转移", entry, [=](int count) {
+    inventory::choose_count("选择想要转移的", entry, [=](int count) {
         move_item_to_other(source, target, entry, count);
         done();
     });
@@ -76,7 +76,6 @@ void move_resident(const ref<character>& c) {
     auto& from = is_resident ? estate().home_npc : game().partners;
     if (!contains(from, c)) return;
     (is_resident ? game().partners : estate().home_npc).push_back(c);
-    c->place = game().now_place;
     remove_first(from, ref<character>(c));
 }
 

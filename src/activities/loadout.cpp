@@ -116,7 +116,7 @@ info method_info(const skill_system& m) {
 info slot_info(int slot) {
     const skill_slot place = method()->skill_slots.at(slot);
     const auto page = [&](const std::string& content, const std::string& description) {
-        return info{"功法插槽·" + num_tool::NumberToChineseByRecursion(slot + 1), "装备功法", content,
+        return info{"功法插槽·" + num_tool::OneBitNumberToChinese(slot + 1), "装备功法", content,
                     class_names(place.s_class), description};
     };
     if (place.is_lock) return page("未解锁", "此功法槽未解锁");

@@ -32,8 +32,6 @@ public:
     std::string cost_text(const good& offer, int count = 1) const;
     item_details describe(const good& offer) const;
     static std::string name_of(const good& offer);
-    // Whether the player has the map, method, skill or recipe already.
-    static bool is_owned(const good& offer);
     // Asks for a count, then spends action points, which may pass months; `done` runs after that. `offer` may be null.
     void buy(const ref<good>& offer, action done);
 

@@ -80,21 +80,6 @@ std::string store::name_of(const good& offer) {
     return offer.this_item->_name();
 }
 
-bool store::is_owned(const good& offer) {
-    const int id = to_int(offer.value0);
-    switch (offer.type) {
-        case good_type::map: return contains(game().place_entitys, id);
-        case good_type::skill_system: return game().player->find_skill_system_by_id(id) != nullptr;
-        case good_type::skill: return contains(game().player->skill_library, id);
-        case good_type::fulu_book: return contains(game().fulu_book, id);
-        case good_type::zhizuo_book:
-            return material::find(game().creat_item_book, material(offer.this_item)) != nullptr;
-        case good_type::danshu: return contains(game().danshu, id);
-        case good_type::none: break;
-    }
-    return false;
-}
-
 item_details store::describe(const good& offer) const {
     const ref<item> ware = offer.this_item;
     return {name_of(offer), "价值" + cost_text(offer), ware ? inventory::gift_line(*ware) : "",

@@ -98,8 +98,8 @@ bool talisman_bench::lianzhi_fulu() {
     carried.remove_item(item_type::wupin, wupin_id::talisman_paper, 1, talisman->rank);
     carried.remove_item(item_type::wupin, wupin_id::talisman_sand, static_cast<int>(talisman->rank));
     imbue(*talisman, button_link);
-    const std::string savings = use_herbs(carried, button_link);
     carried.add_item(talisman);
+    const std::string savings = use_herbs(carried, button_link);
     global_tips::tips("你成功炼制出一张" + talisman->_name() + savings);
 
     game().remove_ac_point(ac_cost);

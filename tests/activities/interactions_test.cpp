@@ -123,6 +123,22 @@ TEST_F(interactions_test, the_menu_follows_the_bond) {
     EXPECT_THAT(menu(), ElementsAre("赠送礼物", "索取物品", "缔结婚约", "切磋"));
 }
 
+TEST_F(interactions_test, a_friend_spars_once_a_month_and_anyone_can_be_attacked) {
+    set_heart(39);
+    choose("切磋");
+    EXPECT_THAT(queued_texts(), ElementsAre(HasSubstr("还没到可以互相切磋的地步")));
+    game().em->clear_all_event();
+
+    set_heart(40);
+    choose("切磋");
+    choose("攻击");
+    EXPECT_THAT(queued(), ElementsAre(event_id::spar, event_id::attack));
+    game().qiecuo_hsitory.push_back(other->id);
+    choose("切磋");
+    EXPECT_THAT(queued_texts(), testing::Contains(HasSubstr("已经切磋过了")));
+    EXPECT_EQ(game().now_ac_point, 100);
+}
+
 TEST_F(interactions_test, a_single_use_interaction_stays_with_its_target_when_a_month_passes) {
     other->add_jiaohu("拜访", event_id::qinglan_visit, 20, true);
     game().now_ac_point = 0;

@@ -1,5 +1,7 @@
 #include "activities/store.hpp"
 
+#include <set>
+
 #include "activities/crafting_bench.hpp"
 #include "activities/estate_care.hpp"
 #include "activities/gifts.hpp"
@@ -10,6 +12,7 @@
 #include "core/ids/items.hpp"
 #include "core/ids/life_skill.hpp"
 #include "core/ids/npc.hpp"
+#include "core/life_skill.hpp"
 #include "support/queue_test.hpp"
 #include "world/home.hpp"
 #include "world/organization.hpp"
@@ -73,15 +76,19 @@ TEST_F(store_test, the_count_is_bounded_by_money_and_room) {
 TEST_F(store_test, maps_skills_methods_and_recipes_become_the_players) {
     const money price(0, 0, 10);
     const int points = game().now_ac_point;
+    const ref<good> map = game().map_store.at(0);
     for (const ref<good>& knowledge :
-         {game().map_store.at(0), good::skill_good(7, price), good::skill_system_good(1, price),
-          good::fulu_book_good(1, 10), good::danshu_good(2, 10),
-          good::zhizuo_book_good(item::get_item_by_id(item_type::weapon, 1), 10)}) {
-        EXPECT_FALSE(store::is_owned(*knowledge)) << store::name_of(*knowledge);
+         {map, good::skill_good(7, price), good::skill_system_good(1, price), good::fulu_book_good(1, 10),
+          good::danshu_good(2, 10), good::zhizuo_book_good(item::get_item_by_id(item_type::weapon, 1), 10)}) {
         ASSERT_EQ(most_of(knowledge), 1);
         screens.pick_number(1);
-        EXPECT_TRUE(store::is_owned(*knowledge)) << store::name_of(*knowledge);
     }
+    EXPECT_TRUE(contains(game().place_entitys, static_cast<int>(map->value0)));
+    EXPECT_TRUE(contains(player->skill_library, 7));
+    EXPECT_NE(player->find_skill_system_by_id(1), nullptr);
+    EXPECT_TRUE(contains(game().fulu_book, 1));
+    EXPECT_TRUE(contains(game().danshu, 2));
+    EXPECT_EQ(game().creat_item_book.back().type, item_type::weapon);
     EXPECT_EQ(game().now_ac_point, points - 30);
 }
 
@@ -134,16 +141,39 @@ TEST_F(store_test, a_sale_takes_from_the_picked_entry_and_not_from_its_twin) {
     EXPECT_EQ(purse(), 1200);
 }
 
-TEST_F(store_test, no_ware_sells_back_for_more_than_it_cost) {
-    game().setting->hard = world_setting::game_hard::easy;
-    game().update_wine_store();
-    for (const shop where : {shop::qibingge, shop::linglangpu, shop::wenyuanzhai, shop::tianwujiuzhuang}) {
+// Sect and faction shops charge contribution, which no sale brings back.
+TEST_F(store_test, no_ware_sells_back_for_more_than_it_cost_the_best_of_hagglers) {
+    player->combos.push_back(combo_id::haggler);
+    player->add_life_skill(life_skill_id::trade,
+                           count_of(life_skill_data::get_by_id(life_skill_id::trade).level_up_exp) + 1);
+    game().event_history.push_back(event_id::winery_farewell);
+    // A wine costs the same at every rank but sells by its rank, so the shelf gets every draw that can come up.
+    std::set<std::pair<int, int>> wines;
+    for (int month = 0; month < 500; ++month) {
+        game().update_wine_store();
+        wines.insert(game().wine_store.begin(), game().wine_store.end());
+    }
+    game().wine_store.assign(wines.begin(), wines.end());
+
+    const auto expect_no_profit = [this](const store& counter, const good& ware) {
+        carried->clear_all_items();
+        carried->add_item(clone(ware.this_item));
+        EXPECT_LE(store::proceeds_of(*carried->items.at(0), 1).get_all_copper(), counter.cost_of(ware).get_all_copper())
+            << ware.this_item->name << " of rank " << static_cast<int>(ware.this_item->rank);
+    };
+    using enum world_setting::game_hard;
+    for (const shop where :
+         {shop::map, shop::lingjuan, shop::qibingge, shop::linglangpu, shop::wenyuanzhai, shop::tianwujiuzhuang}) {
         const ref<store> counter = store::enter(where);
-        EXPECT_FALSE(counter->now_goods.empty()) << counter->store_name;
-        for (const ref<good>& ware : counter->now_goods) {
-            carried->clear_all_items();
-            carried->add_item(clone(ware->this_item));
-            EXPECT_LT(store::proceeds_of(*carried->items.at(0), 1), counter->cost_of(*ware)) << ware->this_item->name;
+        ASSERT_FALSE(counter->now_goods.empty()) << counter->store_name;
+        for (const auto difficulty : {ordinary, easy, hard, hardest}) {
+            game().setting->hard = difficulty;
+            // Provinces differ in nothing but their index, which only the sword demon's war moves.
+            for (const float index : {1.f, 1.2f}) {
+                game().zhou_wujia.fill(index);
+                for (const ref<good>& ware : counter->now_goods)
+                    if (ware->type == good_type::none) expect_no_profit(*counter, *ware);
+            }
         }
     }
 }

@@ -27,7 +27,8 @@ TEST_F(home_screen, goods_move_both_ways_and_join_their_like) {
     play("press 家园");
     EXPECT_EQ(estate->this_bag->get_item_num(item_type::wupin, wupin_id::wood), 70);
 
-    play("press 仓库\npress 黄精\npress 转移\nslide 3\npress 确定");
+    play(
+        "press 仓库\npress 消耗\npress 消耗 #2\npress 黄精\npress 转移\nexpect 选择想要转移的黄精\nslide 3\npress 确定");
     EXPECT_EQ(herbs_in(estate->this_bag), 3);
     EXPECT_EQ(herbs_in(player->this_bag), 7);
 

@@ -32,11 +32,6 @@ void with_target(event_entity& window) {
 // The target counts as one of them for as long as it is here.
 std::vector<ref<character>> bystanders() { return character_tool::find_npc_by_place(game().now_place); }
 
-void show_on_sheet(const ref<character>& c) {
-    scene().now_character = c;
-    panels().update_character_plane();
-}
-
 std::string lose_reputation(disgrace deed) {
     const auto witnesses = bystanders();
     int loss = deed.base;
@@ -91,7 +86,7 @@ void wipe_out(const ref<character>& victim) {
         game_tips::update_text("你因为攻击" + sect->name + "的人被" + sect->name + "视为死敌！", tips_type::team);
         game().player->add_buff(buff_id::sworn_enemy, static_cast<float>(victim->team));
     }
-    show_on_sheet(game().player);
+    panels().update_character_plane();
 }
 
 void spare(const ref<character>& loser) {
@@ -102,7 +97,7 @@ void spare(const ref<character>& loser) {
     }
     if (rng::chance(0.4f)) account += "," + game().player->change_reward(5, 2, loser->_name() + "事后报官了");
     tell_next(account + lose_reputation(for_a_beating));
-    show_on_sheet(loser);
+    panels().update_jiaohu();
 }
 
 std::string drive_off(const ref<character>& loser) {
@@ -137,7 +132,7 @@ std::string plead(const character& loser) {
 void judge_loser(event_entity& window, const ref<character>& loser) {
     if (!loser->is_generated()) {
         window.this_event.info = game().setting->npc_dead ? "你抹除" + kill(loser) : drive_off(loser);
-        return show_on_sheet(window.player);
+        return panels().update_character_plane();
     }
     window.this_event.info = plead(*loser);
     window.add_new_select_click("饶" + loser->gender_name() + "一命", [loser] { spare(loser); });

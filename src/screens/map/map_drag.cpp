@@ -130,9 +130,6 @@ void map_drag::show_province(const travel::province& which) {
     set_zoom(1);
     switch_layers();
     look_at(middle_of(which));
-    // The island may have drifted far from where the sea is viewed.
-    if (which.zhou == map_type::donghai && !travel::places_in(area_id::drifting_island, which.zhou).empty())
-        look_at_area(area_id::drifting_island);
 }
 
 void map_drag::look_at_area(int area) {

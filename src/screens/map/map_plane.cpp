@@ -43,7 +43,7 @@ map_plane::map_plane() : window("", 2310, 1056), redraw_(*this, [this] { map_->s
 void map_plane::open_map() {
     close_cards();
     map_->show_areas();
-    if (std::exchange(last_opened_at_, game().now_place) != game().now_place) {
+    if (!std::exchange(has_been_opened_, true)) {
         map_->look_at_area(map_info::get(game().now_place).area);
         big_map_buttons_->mark(players_province());
     }

@@ -29,8 +29,8 @@ private:
     map_drag* map_;
     ui::panel* small_map_bg_;
     ui::panel* map_info_plane_;
-    // The view stays as it was left until the player is somewhere else.
-    int last_opened_at_ = -1;
+    // The map first opens on the player, and from then on as it was left.
+    bool has_been_opened_ = false;
     deferred_redraw redraw_;
 };
 

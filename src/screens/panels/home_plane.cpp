@@ -91,10 +91,6 @@ void home_plane::open_home_chest() {
                            {"转移", [moved](ref<item> entry) { estate_care::take_from_home_chest(entry, moved); }});
     player_bag_->start_bag(game().player->this_bag,
                            {"转移", [moved](ref<item> entry) { estate_care::put_into_home_chest(entry, moved); }});
-    // The first tab lists only what can be worn, and a storage is mostly materials.
-    const int everything = count_of(inventory::categories()) - 1;
-    home_chest_->update_small_label(everything);
-    player_bag_->update_small_label(everything);
 }
 
 void home_plane::open_character_change_plane() {

@@ -30,7 +30,6 @@ public:
     explicit bag_item_button(const grid_cell& cell) : tint_(to_ui(color_tool::get_item_rank_color(cell.rank))) {
         name_.set(cell.name);
         note_.set(cell.note);
-        mark_.set(cell.mark);
         if (cell.cargo.has_value()) draggable(cell.cargo);
     }
 
@@ -40,10 +39,7 @@ public:
     }
 
     std::string shown_text() const override {
-        std::string shown = ui::plain_text(name_.tagged());
-        for (const ui::text_block* extra : {&note_, &mark_})
-            if (!extra->empty()) shown += "\n" + ui::plain_text(extra->tagged());
-        return shown;
+        return ui::plain_text(name_.tagged()) + (note_.empty() ? "" : "\n" + ui::plain_text(note_.tagged()));
     }
 
     bool is_text_cut_off() const override { return name_.is_cut_off(name_box()) || note_.is_cut_off(note_box()); }
@@ -51,12 +47,10 @@ public:
 private:
     ui::rect inside() const { return bounds().inset(cell_margin + 8, cell_margin + 3); }
     ui::rect note_box() const { return inside().cut_bottom(small_print_height); }
-    ui::rect mark_box() const { return inside().cut_top(small_print_height); }
 
     ui::rect name_box() const {
         ui::rect box = inside();
         if (!note_.empty()) box.cut_bottom(small_print_height - 6, 0);
-        if (!mark_.empty()) box.cut_top(small_print_height - 6, 0);
         return box;
     }
 
@@ -71,12 +65,10 @@ private:
                          chosen_ ? theme::bright_gold : mix(theme::hairline, tint_, 0.45), chosen_ ? 4 : 2);
         name_.draw(painter, name_box(), {.ground = face});
         note_.draw(painter, note_box(), {.ink = chosen_ ? theme::bright_gold : theme::gold, .ground = face});
-        mark_.draw(painter, mark_box(), {.ink = mix(theme::jade, theme::text, 0.45), .ground = face});
     }
 
     ui::text_block name_{{.size = 32, .across = ui::align::center, .spacing = 1.1}};
     ui::text_block note_{{.size = 26, .across = ui::align::end, .spacing = 1.1, .wraps = false}};
-    ui::text_block mark_{{.size = 24, .spacing = 1.1, .wraps = false}};
     ui::color tint_;
     bool chosen_ = false;
 };

@@ -14,8 +14,6 @@ struct grid_cell {
     item_rank rank = item_rank::none;
     // Small print along the bottom: a count or a price.
     std::string note = {};
-    // A small flag at the top left, such as 已装备.
-    std::string mark = {};
     ui::action on_press = {};
     // With a value, the cell can be dragged onto whatever takes that type.
     std::any cargo = {};

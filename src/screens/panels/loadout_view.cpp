@@ -70,7 +70,7 @@ void loadout_view::list_skills(const std::vector<ref<skill>>& skills) {
     std::vector<grid_cell> tiles;
     for (const ref<skill>& s : skills)
         tiles.push_back(
-            {loadout::ranked_name(*s), s->rank, "", "", [this, s] { display_info(loadout::skill_info(s)); }, s});
+            {loadout::ranked_name(*s), s->rank, "", [this, s] { display_info(loadout::skill_info(s)); }, s});
     labels_->mark(skill_tab);
     skill_bag_->fill(tiles);
 }
@@ -79,7 +79,7 @@ void loadout_view::list_methods(const std::vector<ref<skill_system>>& methods) {
     std::vector<grid_cell> tiles;
     for (const ref<skill_system>& m : methods)
         tiles.push_back(
-            {loadout::ranked_name(*m), m->rank, "", "", [this, m] { display_info(loadout::method_info(*m)); }, m});
+            {loadout::ranked_name(*m), m->rank, "", [this, m] { display_info(loadout::method_info(*m)); }, m});
     labels_->mark(method_tab);
     skill_bag_->fill(tiles);
 }

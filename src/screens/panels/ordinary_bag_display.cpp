@@ -92,7 +92,7 @@ void ordinary_bag_display::update_items() {
     std::vector<grid_cell> cells;
     for (const ref<item>& entry : inventory::entries(*this_bag_, item_type_library_)) {
         const bool is_worn = this_bag_->master && entry->is_equip(this_bag_->master);
-        cells.push_back({entry->_name(), entry->rank, is_worn ? "已装备" : text::format("×{0}", entry->num), "",
+        cells.push_back({entry->_name(), entry->rank, is_worn ? "已装备" : text::format("×{0}", entry->num),
                          [this, entry] { open_item_info(entry); }});
     }
     grid_.fill(cells);

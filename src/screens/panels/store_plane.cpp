@@ -69,7 +69,7 @@ void store_plane::creat_button() {
         // The region of a map goes on a line of its own.
         const std::string name = text::replace_all(store::name_of(*offer), "(", "\n(");
         cells.push_back({name, offer->this_item ? offer->this_item->rank : item_rank::none,
-                         price_tag(store_->cost_text(*offer)), store::is_owned(*offer) ? "已有" : "", show_offer});
+                         price_tag(store_->cost_text(*offer)), show_offer});
     }
     offers_->fill(cells);
     gongxian_text_->set(store_->gongxian_text());

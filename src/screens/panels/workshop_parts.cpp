@@ -51,7 +51,7 @@ void recipe_window::list_recipes(const std::vector<ref<item>>& recipes, const st
     std::vector<grid_cell> cells;
     for (const ref<item>& recipe : recipes) {
         const std::string yield = recipe->num > 1 ? text::format("×{0}", recipe->num) : "";
-        cells.push_back({recipe->_name(), recipe->rank, yield, "", [choose, recipe] { choose(recipe); }});
+        cells.push_back({recipe->_name(), recipe->rank, yield, [choose, recipe] { choose(recipe); }});
     }
     recipes_->fill(cells);
     recipes_->scroll_to_start();
