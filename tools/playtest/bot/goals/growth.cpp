@@ -34,13 +34,15 @@ bool has_means_to_rise(const power_rank& track) {
 }
 
 // A sect's track follows the general one; null when none is ready.
-ref<power_rank> ripe_track() {
+ref<power_rank> ripe_track(const bot& b) {
     const character& me = *game().player;
+    // At the very cap a breakthrough is all but certain.
+    const double wanted_share = b.temper.daring > 0 ? 0.97 : 0.999;
     const int general_rank = me.get_power_rank(pr_type::none)->rank;
     return find_first(me.power_ranks, [&](const ref<power_rank>& track) {
         const bool has_room = track->rank < (track->type == pr_type::none ? power_rank_tool::top_rank : general_rank);
         return has_room && has_means_to_rise(*track) &&
-               me.get_power() >= 0.97 * power_rank_tool::get_base_rank_limit(track->rank);
+               me.get_power() >= wanted_share * power_rank_tool::get_base_rank_limit(track->rank);
     });
 }
 
@@ -82,13 +84,13 @@ bool can_raise_method(bot&) {
 
 void raise_method(bot& b) { start_action(b, "突破心法"); }
 
-bool can_break_through(bot&) {
-    return game().can_ac && !game().player->contains_buff(buff_id::damaged_essence) && ripe_track();
+bool can_break_through(bot& b) {
+    return game().can_ac && !game().player->contains_buff(buff_id::damaged_essence) && ripe_track(b);
 }
 
 void break_through(bot& b) {
     if (senses::lacks_formation()) fetch_herbs(b);
-    const ref<power_rank> track = ripe_track();
+    const ref<power_rank> track = ripe_track(b);
     if (!track || senses::lacks_formation() || !start_action(b, "境界突破")) return;
     if (!b.press(breakthrough::track_caption(*track))) return;
     place_best_herbs(b);

@@ -1,6 +1,7 @@
 // Which choice to take in a story window.
 #include <cmath>
 
+#include "core/character.hpp"
 #include "core/ids/event.hpp"
 #include "events/event_entity.hpp"
 #include "platform/text.hpp"
@@ -53,6 +54,12 @@ double deepest_safe_depth(bot& b, option offered) {
     return senses::odds_against(enemy_power) >= b.temper.wanted_odds ? std::pow(30, offered.index) : 0;
 }
 
+// Two years at the chopping block are too dear in the first realm.
+double apprentice_when_settled(bot& b, option offered) {
+    const bool has_time = b.temper.whim > 0 || game().player->max_rank() > 1;
+    return offered.index == 0 && !has_time ? last_resort : usual_appeal(b, offered);
+}
+
 double set_out(bot&, option offered) { return offered.index < 3 ? 1 : last_resort; }
 
 double soundness_of_boat() {
@@ -91,6 +98,7 @@ const std::map<int, double (*)(bot&, option)> special_appeals = {
     {event_id::boat_repair, first_choice},
     {event_id::exploration_entry, deepest_safe_depth},
     {event_id::exploration_start, set_out},
+    {event_id::learn_medicine, apprentice_when_settled},
     {event_id::harbour, fit_out_boat},
     {event_id::boat_yard, best_affordable_boat},
     {event_id::voyage_menu, sail_while_sound},
