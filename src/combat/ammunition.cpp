@@ -12,7 +12,7 @@
 namespace qingya {
 namespace {
 
-/// The "bullet_type" of the ammunition that a hunter may get back.
+// The "bullet_type" of the ammunition that a hunter may get back.
 constexpr float recoverable_kind = 1;
 
 pain_info ready_weapon(skill_use& use) {
@@ -29,11 +29,12 @@ pain_info ready_weapon(skill_use& use) {
     return shot;
 }
 
-/// Returns the damage dealt.
+// Returns the damage dealt.
 float fire(skill_use& use, pain_info shot, const item& ammunition) {
     const ref<item> weapon = use.actor.base_character->weapon;
     const float attack = ammunition.get_data("value_type") == 0 ? use.actor.magic_attack : use.actor.strength_attack;
-    shot.set_base_pain((1 + (weapon ? weapon->get_data("pain_xishu") : 0)) * ammunition.get_data("pain_xishu") * attack);
+    shot.set_base_pain((1 + (weapon ? weapon->get_data("pain_xishu") : 0)) * ammunition.get_data("pain_xishu") *
+                       attack);
     shot.e = static_cast<element>(to_int(ammunition.get_data("pain_element")));
     if (ammunition.id == bullet_id::piercing_bolt) shot.remove_defence += 0.15f;
     use.target->all_pain_process(shot, use.actor.self(), use.lines);

@@ -19,7 +19,7 @@
 namespace qingya {
 namespace {
 
-/// One of its best talismans if they outrank its skills, else null.
+// One of its best talismans if they outrank its skills, else null.
 ref<item> choose_talisman(const fight_character& fc, const std::vector<ref<skill>>& skills) {
     const std::vector<ref<item>> talismans = fc.get_can_use_fulu();
     if (fc.now_fulu || talismans.empty()) return nullptr;
@@ -35,7 +35,7 @@ ref<skill> choose_skill(const fight_character& fc, const std::vector<ref<skill>>
     return std::ranges::max(skills, {}, [](const ref<skill>& sk) { return sk->get_data(skill_key::score); });
 }
 
-/// Null when there is nobody to aim at.
+// Null when there is nobody to aim at.
 ref<fight_character> choose_target(const fight_character& fc, target_type aim) {
     if (aim == target_type::enemy_all || aim == target_type::our_all) {
         return fight_character::placeholder(skill_model::get_target_string(aim));
@@ -90,7 +90,8 @@ std::vector<ref<item>> fight_character::get_can_use_fulu() const {
 }
 
 std::vector<ref<skill>> fight_character::get_can_use_skill_list() {
-    auto usable = filter(skill_list, [this](const ref<skill>& sk) { return sk->is_ready() && sk->get_mp(self()) <= mp; });
+    auto usable =
+        filter(skill_list, [this](const ref<skill>& sk) { return sk->is_ready() && sk->get_mp(self()) <= mp; });
     std::ranges::stable_sort(usable, std::greater(), [](const ref<skill>& sk) { return sk->rank; });
     return usable;
 }

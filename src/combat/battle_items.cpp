@@ -22,7 +22,7 @@ struct item_use {
 
 // Each effect returns the end of the sentence that names the item.
 
-/// Throwing is quick: it gives half of the gauge back.
+// Throwing is quick: it gives half of the gauge back.
 pain_info throw_hidden_weapon(item_use& use, float share) {
     pain_info hit(share * use.user.strength_attack, element::strength);
     hit.pain_type = {skill_class::hide_weapon};

@@ -9,14 +9,14 @@
 
 namespace qingya {
 
-/// The list that the player's acting combatant chooses from. It is empty whenever nobody waits for the player.
+// The list that the player's acting combatant chooses from. It is empty whenever nobody waits for the player.
 class battle_menu {
 public:
     struct entry {
         std::string caption;
         std::function<void()> action;
-        std::string note{};             ///< What helps to choose: a count, hit points.
-        ref<fight_character> target{};  ///< Whom a line of a target list stands for.
+        std::string note{};             // What helps to choose: a count, hit points.
+        ref<fight_character> target{};  // Whom a line of a target list stands for.
     };
 
     static constexpr const char* back_caption = "返回";
@@ -31,7 +31,7 @@ public:
     bool is_shown() const { return !entries_.empty(); }
     const std::string& prompt() const { return prompt_; }
     const std::vector<entry>& entries() const { return entries_; }
-    /// Differs after every change, so that a view can tell that its buttons are stale.
+    // Differs after every change, so that a view can tell that its buttons are stale.
     int revision() const { return revision_; }
 
     void press(int index) {

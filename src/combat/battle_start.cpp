@@ -75,7 +75,7 @@ void take_guichen_from_its_holder(const character& claimant) {
     }
 }
 
-/// The sword of the sect comes to its master from wherever it is.
+// The sword of the sect comes to its master from wherever it is.
 void call_guichen(character& owner) {
     if (!owner.contains_buff(buff_id::sword_master) || owner.wields(weapon_id::guichen_sword)) return;
     owner.weapon = owner.this_bag->get_item(item_type::weapon, weapon_id::guichen_sword);
@@ -128,7 +128,7 @@ void start_passive(fight_character& fc, const skill& passive) {
     fc.add_buff(unheard, fight_buff_id::burning_mark, fc.self(), whole_battle);  // A flaw: it burns its own holder.
 }
 
-/// The sober cannot find the mirage; the very drunk see through it.
+// The sober cannot find the mirage; the very drunk see through it.
 void start_mirage(fight_character& fc) {
     if (battle().players.empty()) return;
     const float drink = battle().players.front()->fc->buff_value(fight_buff_id::drunk);

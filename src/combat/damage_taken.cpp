@@ -34,7 +34,7 @@ void reduce_by_points(const hit_context& c, const std::string& cause, float poin
     c.say(format("因为{0}效果伤害减少{1}点", cause, points));
 }
 
-/// A reduction above 100% on a hit that is already below 0 must not turn it into a real one.
+// A reduction above 100% on a hit that is already below 0 must not turn it into a real one.
 void scale_down(pain_info& hit, float factor) {
     if (hit.pain >= 0 || factor >= 0) hit.pain *= factor;
 }
@@ -65,7 +65,8 @@ void method_guard(const hit_context& c) {
 }
 
 void defence(const hit_context& c) {
-    c.hit.pain -= (c.is_strength() ? c.defender.strength_defence : c.defender.magic_defence) * (1 - c.hit.remove_defence);
+    c.hit.pain -=
+        (c.is_strength() ? c.defender.strength_defence : c.defender.magic_defence) * (1 - c.hit.remove_defence);
     scale_down(c.hit, c.is_strength() ? c.defender.get_strength_remove() : c.defender.get_magic_remove());
 }
 
@@ -169,7 +170,7 @@ void armour_guard(const hit_context& c) {
     if (armour->id == zhuangbei_id::phoenix_robe && c.hit.e == element::water) by_percent(50);
 }
 
-/// Feeds a herb of the hit's element to the plate.
+// Feeds a herb of the hit's element to the plate.
 void abyss_plate(const hit_context& c) {
     const character& owner = *c.defender.base_character;
     if (!owner.fabao || owner.fabao->id != fabao_id::abyss_plate || c.is_strength()) return;
@@ -196,7 +197,8 @@ void store_in_trickle(const hit_context& c) {
 
 void drunken_dreams(const hit_context& c) {
     const fight_place& realm = c.defender.place();
-    if (realm.type != fight_place_type::sanqianzuimeng || !contains(fight_tool::allies_of(c.defender), realm.origon)) return;
+    if (realm.type != fight_place_type::sanqianzuimeng || !contains(fight_tool::allies_of(c.defender), realm.origon))
+        return;
     const int percent = std::min(realm.origon->stacks(fight_buff_id::drunk), 1000);
     if (percent < 1) return;
     scale_down(c.hit, 1 - percent / 100.f);

@@ -4,7 +4,7 @@
 
 namespace qingya {
 
-/// What one point of an element's power adds to each battle statistic.
+// What one point of an element's power adds to each battle statistic.
 struct element_ratios {
     float hp, mp, speed, ma, md, sa, sd;
 };

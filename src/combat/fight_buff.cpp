@@ -23,10 +23,10 @@ using namespace fight_tool;
 
 constexpr float web_slowing = 1.05f;
 
-/// Never 0, so that it can be undone.
+// Never 0, so that it can be undone.
 float weakened_share(const fight_buff& status) { return 1 - 0.1f * std::min(status.value0, 9.f); }
 
-/// Logs what a status did, followed by the lines of its hit.
+// Logs what a status did, followed by the lines of its hit.
 void report(const std::string& summary, fight_lines details) {
     details.insert(details.begin(), summary);
     process_fight_info(details);

@@ -11,7 +11,7 @@ namespace qingya {
 
 enum class fight_place_type;
 
-/// The definition of a battle and, once it is set up, its two sides.
+// The definition of a battle and, once it is set up, its two sides.
 struct fight_data {
     int id = 0;
     std::vector<int> index;  // the fight ids that it serves
@@ -25,7 +25,7 @@ struct fight_data {
 
     QINGYA_FIELDS(fight_data, id, index, name, can_run, can_player, can_pantner, place, pl, el)
 
-    /// A fresh copy of the first record that serves a fight id; throws when none does.
+    // A fresh copy of the first record that serves a fight id; throws when none does.
     static ref<fight_data> get_list_by_index(int index);
 };
 

@@ -37,7 +37,7 @@ void ink_the_water(fight_character& beast) {
     for (const ref<fight_block>& tile : battle().players) tile->fc->add_buff_15(beast.self(), 2, unheard);
 }
 
-/// Each is given the first enemy.
+// Each is given the first enemy.
 const std::map<int, void (*)(fight_character&)> fight_patches = {
     {event_id::beast_hunt, resume_hunt},
     {event_id::sect_puppet, make_indestructible},

@@ -19,7 +19,7 @@ void weave_spider_cave(bool is_new) {
     }
 }
 
-/// Pays for one more turn. Returns why the realm ends, or nothing when it stays.
+// Pays for one more turn. Returns why the realm ends, or nothing when it stays.
 std::string pay_upkeep(fight_place& realm) {
     fight_character& opener = *realm.origon;
     if (--realm.during <= 0) return realm.name + "持续时间到了";

@@ -10,14 +10,14 @@ namespace qingya {
 
 enum class fight_place_type { none, taohuaxi, kuangfengshangu, zhizhudong, sanqianzuimeng };
 
-/// A qi realm (炁界) lying over one side of a battle.
+// A qi realm (炁界) lying over one side of a battle.
 struct fight_place {
     std::string name;
     std::string info;
     fight_place_type type = fight_place_type::none;
-    ref<fight_character> origon;  ///< Who opened it; null for the ground itself.
-    int during = 100000;          ///< Turns of the opener.
-    int cost_mp = 0;              ///< Paid by the opener after each of its turns.
+    ref<fight_character> origon;  // Who opened it; null for the ground itself.
+    int during = 100000;          // Turns of the opener.
+    int cost_mp = 0;              // Paid by the opener after each of its turns.
 
     QINGYA_FIELDS(fight_place, name, info, type, during, cost_mp)
 

@@ -24,7 +24,7 @@ constexpr int longest_log = 5000;
 constexpr std::array exploration_fights = {event_id::exploration_boss, event_id::exploration_fight,
                                            event_id::exploration_elite_fight};
 
-/// Five points, and one more for every three seconds of battle time.
+// Five points, and one more for every three seconds of battle time.
 int action_point_cost(int fixed_steps) { return fixed_steps / 150 + 5; }
 
 void pay_for_battle(int cost) {

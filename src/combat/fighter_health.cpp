@@ -44,7 +44,7 @@ void sprout_flower(fight_character& fc, const fight_buff& status) {
     if (fc.hp <= 0) fc.dead(status.attacker);
 }
 
-/// The guard stiffens below half and below 30% of the hit points, and relaxes above them.
+// The guard stiffens below half and below 30% of the hit points, and relaxes above them.
 int guard_step_after(int step, float health) {
     if (health < 0.3f) return 2;
     if (health > 0.5f) return 0;
@@ -69,8 +69,8 @@ void release_marks(const fight_character& fallen, const ref<fight_character>& ki
     for (const auto& [key, value] : fallen.datas) {
         if (!key.starts_with(prefix)) continue;
         const std::string name = key.substr(prefix.size());
-        const ref<fight_character> hunter = find_first(fight_tool::side_members(fallen.is_enemy),
-                                                       [&](const auto& each) { return each->name == name; });
+        const ref<fight_character> hunter =
+            find_first(fight_tool::side_members(fallen.is_enemy), [&](const auto& each) { return each->name == name; });
         if (hunter) honour_mark(*hunter, killer);
     }
 }
@@ -149,7 +149,8 @@ void fight_character::hp_change_check() {
     for (float* defence : {&strength_defence, &magic_defence}) {
         *defence = to > from ? *defence * factor : *defence / factor;
     }
-    if (to > from) battle().update_fight_info(text::format("触发{0}效果：增加{1}%灵力和体魄防御", resolve->name, percent));
+    if (to > from)
+        battle().update_fight_info(text::format("触发{0}效果：增加{1}%灵力和体魄防御", resolve->name, percent));
 }
 
 void fight_character::dead(ref<fight_character> killer) {

@@ -210,7 +210,7 @@ void later_calculate_skill_process(fight_character& fc) {
     }
 }
 
-/// The character's hit points and qi move with its maxima, but shrinking maxima never kill.
+// The character's hit points and qi move with its maxima, but shrinking maxima never kill.
 void write_back(fight_character& fc, const skill_system& method) {
     character& c = *fc.base_character;
     const bool was_alive = c.hp > 0;

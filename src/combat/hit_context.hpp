@@ -7,7 +7,7 @@
 
 namespace qingya {
 
-/// One hit, as each step of its three stages sees it.
+// One hit, as each step of its three stages sees it.
 struct hit_context {
     pain_info& hit;
     fight_character& attacker;
@@ -15,7 +15,7 @@ struct hit_context {
     fight_lines& lines;
 
     void say(std::string line) const { lines.push_back(std::move(line)); }
-    /// A relative change and its line.
+    // A relative change and its line.
     void change(float share, std::string line) const {
         hit.change_pain(share);
         say(std::move(line));

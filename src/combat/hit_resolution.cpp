@@ -26,7 +26,7 @@ namespace {
 using namespace fight_tool;
 using text::format;
 
-/// What a hit that was reduced to less than nothing still deals. Such a scratch sets little off.
+// What a hit that was reduced to less than nothing still deals. Such a scratch sets little off.
 constexpr float scratch = 0.1f;
 
 bool masters_element(const fight_character& fc, element e) {

@@ -50,7 +50,7 @@ fight_tool::fighters spiders_of(const fighter& actor) {
                   [](const fighter& ally) { return ally->is_summon_of_kind(summon_kind::young_spider); });
 }
 
-/// A spider can be changed only once, which its name then shows.
+// A spider can be changed only once, which its name then shows.
 void pick_plain_spider(const fighter& actor, ref<skill> sk) {
     const auto is_plain = [](const fighter& spider) { return spider->name == "幼蛛" || spider->name == "蜘蛛"; };
     display_target_plane_2(filter(spiders_of(actor), is_plain), using_skill(sk));
@@ -63,7 +63,7 @@ void pick_sacrifice(const fighter& actor, ref<skill> sk) {
     });
 }
 
-/// The skills that ask for something other than a target.
+// The skills that ask for something other than a target.
 const std::map<int, void (*)(const fighter&, ref<skill>)> special_choices = {
     {skill_ids::shoot, load_and_aim},
     {skill_ids::poison_catalyst, pick_plain_spider},
@@ -75,7 +75,7 @@ bool can_afford(const fighter& actor, const skill& sk) {
     return sk.has_class(skill_class::fulu) || actor->mp >= sk.get_mp(actor);
 }
 
-/// What its skills are paid from.
+// What its skills are paid from.
 std::string reserve_of(const fight_character& actor) {
     const float left = actor.now_fulu ? actor.now_fulu->use_value() : actor.mp;
     return (actor.now_fulu ? "威能" : "真气") + std::to_string(to_int(left));
@@ -168,7 +168,7 @@ void breathe(const fighter& actor) {
     spend_turn([&] { actor->tiaoxi(); });
 }
 
-/// When neither side gets through the other's defence, a battle without flight would hold the player for ever.
+// When neither side gets through the other's defence, a battle without flight would hold the player for ever.
 constexpr int turns_of_stalemate = 30;
 
 void concede(const fighter&) { battle().end_battle(battle_result::lost); }

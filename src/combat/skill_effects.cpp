@@ -157,7 +157,7 @@ std::string summon(skill_use& use, const skill_model& model) {
     return called ? format("召唤{0}只{1}", model.value(), called->_name()) : "";
 }
 
-/// `which` is 0 for any status, 1 for the helpful ones and anything else for the harmful ones.
+// `which` is 0 for any status, 1 for the helpful ones and anything else for the harmful ones.
 std::string cleanse(fight_character& holder, int which, float count) {
     std::vector<ref<fight_buff>> candidates = holder.get_buff(which == 1, true);
     if (which == 0) append(candidates, holder.get_buff(true, true));
@@ -208,7 +208,7 @@ std::string drain_hp(skill_use& use, const skill_model& model) {
                   model.value() * 100, is_of_maximum ? "最大" : "当前");
 }
 
-/// The other models modify the hit or act at the start of the battle.
+// The other models modify the hit or act at the start of the battle.
 const std::map<int, std::string (*)(skill_use&, const skill_model&)> effects = {
     {model_id::damage, damage},
     {model_id::raise_attack, raise_attack},

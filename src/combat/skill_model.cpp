@@ -13,7 +13,7 @@
 namespace qingya {
 namespace {
 
-/// The fields of one effect string, read by position.
+// The fields of one effect string, read by position.
 class effect_fields {
 public:
     static constexpr std::size_t id_at = 0, target_at = 1, way_at = 2, value_at = 3, type_at = 4;
@@ -67,7 +67,7 @@ void read_extras(skill_model& model, const effect_fields& fields) {
     }
 }
 
-/// An effect with the phrases that its descriptions share.
+// An effect with the phrases that its descriptions share.
 struct wording : effect_fields {
     explicit wording(const skill_model& model)
         : effect_fields(model.data_string),
@@ -131,7 +131,7 @@ std::string describe_passive(const wording& w) {
            skill_model::get_fight_value_type_name(w.whole(w.first_extra));
 }
 
-/// Every other model is described as damage.
+// Every other model is described as damage.
 const std::map<int, std::string (*)(const wording&)> descriptions = {
     {model_id::raise_attack, [](const wording& w) { return "提升" + w.target + w.amount + w.type; }},
     {model_id::regain_qi, [](const wording& w) { return "回复自身" + w.percent + "真气"; }},

@@ -12,7 +12,7 @@ enum class value_type { lingli, tishu };
 enum class calculate_ways { baifenbi, guding };
 enum class target_type { enemy, our, me, enemy_all, our_all, none, all_single, all };
 
-/// The first field of an effect string.
+// The first field of an effect string.
 namespace model_id {
 inline constexpr int damage = 0;
 inline constexpr int raise_attack = 1;
@@ -39,7 +39,7 @@ inline constexpr int cannot_miss = 21;
 inline constexpr int heal = 22;
 }  // namespace model_id
 
-/// One parsed effect string: "id=target=way=value=value type", then extras that depend on the id.
+// One parsed effect string: "id=target=way=value=value type", then extras that depend on the id.
 struct skill_model {
     int id = 0;
     std::string name;
@@ -48,10 +48,10 @@ struct skill_model {
     calculate_ways cw = calculate_ways::baifenbi;
     target_type tt = target_type::enemy;
     std::vector<float> values;
-    element elements = element::none;  ///< `none` stands for the user's own element.
+    element elements = element::none;  // `none` stands for the user's own element.
 
     skill_model() = default;
-    /// Throws std::invalid_argument when a needed field is missing or not a number.
+    // Throws std::invalid_argument when a needed field is missing or not a number.
     explicit skill_model(const std::string& effect);
 
     static std::vector<std::string> spilt_model(const std::string& effect);
@@ -60,11 +60,11 @@ struct skill_model {
     static std::string get_value_type_string(value_type type);
     static std::string get_fight_value_type_name(int index);
 
-    /// Entry `index` of `values`; 0 when the string ends before it.
+    // Entry `index` of `values`; 0 when the string ends before it.
     float value(std::size_t index = 0) const;
-    /// The attack of `actor` that this effect scales with.
+    // The attack of `actor` that this effect scales with.
     float attack_of(const fight_character& actor) const;
-    /// The amount in the hands of `actor`; `factor` is the strength of a talisman.
+    // The amount in the hands of `actor`; `factor` is the strength of a talisman.
     float calculate_value(const fight_character& actor, float factor = 1) const;
     std::string get_editor_info() const;
 };

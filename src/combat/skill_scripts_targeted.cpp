@@ -23,7 +23,7 @@ using text::format;
 
 void hit_target(skill_use& use, const pain_info& hit) { use.say(strike(use.actor, *use.target, hit, use.lines)); }
 
-/// A hit in the skill's own element, without the classes and modifiers of its effect strings.
+// A hit in the skill's own element, without the classes and modifiers of its effect strings.
 pain_info skill_hit(const skill_use& use, float amount) { return {amount, use.sk.e, use.sk.self()}; }
 
 void splash(skill_use& use, const pain_info& hit) {
@@ -32,7 +32,7 @@ void splash(skill_use& use, const pain_info& hit) {
     }
 }
 
-/// Only a summoned spider: the change of race would outlast the battle in anybody else.
+// Only a summoned spider: the change of race would outlast the battle in anybody else.
 bool transform_spider(skill_use& use, const std::string& prefix, race kind, int attack_skill) {
     fight_character& spider = *use.target;
     if (!spider.is_summon_of_kind(summon_kind::young_spider)) return false;

@@ -20,7 +20,7 @@
 namespace qingya {
 namespace {
 
-/// Their rank follows their level.
+// Their rank follows their level.
 constexpr std::array racial_methods = {method_id::poison_spider, method_id::brood_spider, method_id::silk_spider,
                                        method_id::black_rhino, method_id::white_rhino};
 

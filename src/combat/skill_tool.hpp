@@ -5,7 +5,7 @@
 
 namespace qingya::skill_tool {
 
-/// The acting combatant fires all its molten-gold charges at the target.
+// The acting combatant fires all its molten-gold charges at the target.
 void shot_shuojin(ref<fight_character> target);
 
 }  // namespace qingya::skill_tool

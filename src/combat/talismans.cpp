@@ -14,13 +14,13 @@ namespace qingya {
 namespace {
 
 constexpr std::string_view skill_key_prefix = "add_skill";
-/// Stands for the talisman's power in the texts and effects of its skills.
+// Stands for the talisman's power in the texts and effects of its skills.
 constexpr std::string_view power_mark = "1000";
-/// Stands in a description for a share of that power, which is given here by skill.
+// Stands in a description for a share of that power, which is given here by skill.
 constexpr std::string_view share_mark = "###";
 const std::map<int, float> described_shares = {{skill_ids::water_curtain, 0.5f}, {skill_ids::still_water, 0.375f}};
 
-/// Skill id to its power at rank 0.
+// Skill id to its power at rank 0.
 ordered_map<int, float> skills_of(const item& talisman) {
     ordered_map<int, float> skills;
     for (const auto& [key, power] : talisman.datas) {

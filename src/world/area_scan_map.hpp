@@ -11,7 +11,7 @@
 
 namespace qingya {
 
-/// An exploration area, with the state of the run under way in it.
+// An exploration area, with the state of the run under way in it.
 struct area_scan_map {
     int id = 0;
     std::string name;
@@ -33,18 +33,18 @@ struct area_scan_map {
     QINGYA_FIELDS(area_scan_map, id, name, target_id, max_depth, all_nodes, fight_nodes, base_enemy_power,
                   random_event_pool, food_mate_pool, lingbao_range)
 
-    /// A fresh record of the area at place `id`; null when the place has none.
+    // A fresh record of the area at place `id`; null when the place has none.
     static ref<area_scan_map> get_list_by_id(int id);
     static std::vector<int> get_maoxian_list();
 
-    /// Outside a run this is the strength at depth 1.
+    // Outside a run this is the strength at depth 1.
     float now_enemy_power() const;
 
     void get_lingbao(int num);
-    /// Gives the player a purse whose worth goes by the strength of this depth.
+    // Gives the player a purse whose worth goes by the strength of this depth.
     void give_purse() const;
 
-    /// Ends the run after a lost fight and appends its text to the battle's results. May pass months.
+    // Ends the run after a lost fight and appends its text to the battle's results. May pass months.
     void fight_fail_run(std::vector<std::tuple<bool, std::string, std::string>>& list);
 };
 

@@ -4,7 +4,7 @@
 
 namespace qingya::area_scan_map_tool {
 
-/// Each value is the event that the node queues; `random` stands for an encounter yet to be drawn.
+// Each value is the event that the node queues; `random` stands for an encounter yet to be drawn.
 enum class area_node_type {
     boss = 293,
     empty = 294,
@@ -15,10 +15,10 @@ enum class area_node_type {
     solt = 298,
 };
 
-/// Starts a run on the game's current exploration area and queues its whole round.
+// Starts a run on the game's current exploration area and queues its whole round.
 void start_area_scan(int depth);
 
-/// The `area_node_type` values of one round, ending with a rest and the boss.
+// The `area_node_type` values of one round, ending with a rest and the boss.
 std::vector<int> creat_round(int depth, int all_nodes, int fight_nodes);
 
 std::vector<int> get_random_area_scan_event_pool();

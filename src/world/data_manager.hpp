@@ -24,30 +24,30 @@ namespace qingya {
 
 struct yabiao_class;
 
-/// A month's action points, and how far the player's duties pushed them below the guaranteed minimum.
+// A month's action points, and how far the player's duties pushed them below the guaranteed minimum.
 struct ac_budget {
     int points = 0;
     int cha = 0;
 };
 
-/// The whole state of one running game. Replacing it discards the old game completely.
+// The whole state of one running game. Replacing it discards the old game completely.
 struct data_manager {
     static constexpr int province_count = 10;
-    /// Stands for a province in `add_random_event`: the pool that all provinces share.
+    // Stands for a province in `add_random_event`: the pool that all provinces share.
     static constexpr int every_province = -1;
     static constexpr int no_boat = -1;
 
-    /// The current game; rules reach it through `game()`.
+    // The current game; rules reach it through `game()`.
     static inline ref<data_manager> data;
 
     data_manager();
 
     int save_id = 0;
-    /// Non-zero only in the automatic slot's copy: the slot that the game belongs to.
+    // Non-zero only in the automatic slot's copy: the slot that the game belongs to.
     int origon_id = 0;
     ref<character> player;
     ref<world_setting> setting;
-    /// Story flags and counters. A flag that is absent is "not set", which is not always the same as 0.
+    // Story flags and counters. A flag that is absent is "not set", which is not always the same as 0.
     ordered_map<std::string, float> temp_value;
     ref<event_manager> em;
     ref<time_manager> tm;
@@ -57,24 +57,24 @@ struct data_manager {
 
     std::vector<ref<character>> partners;
     std::vector<ref<character>> npcs;
-    /// Characters taken out of the world for a while.
+    // Characters taken out of the world for a while.
     std::vector<ref<character>> hides;
-    /// Ids of the player's correspondents, and their letters as (sender, dated text).
+    // Ids of the player's correspondents, and their letters as (sender, dated text).
     std::vector<int> zhiyuan;
     std::vector<std::pair<std::string, std::string>> zhiyuan_liuyan;
     int random_npc_index = 10000;
-    /// Who has sparred with the player this month.
+    // Who has sparred with the player this month.
     std::vector<int> qiecuo_hsitory;
     bool can_get_qiecuo_xiuwei = true;
 
-    /// Per province, the ids of its unlocked places.
+    // Per province, the ids of its unlocked places.
     std::vector<std::vector<int>> big_map_data;
     ordered_map<int, ref<place_entity>> place_entitys;
     map_type now_zhou = map_type::zhongzhou;
     int now_place = 0;
-    /// (place, month) of the auction last entered.
+    // (place, month) of the auction last entered.
     doubles near_paimai;
-    /// Price index per province.
+    // Price index per province.
     std::array<float, province_count> zhou_wujia{1.f, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f};
     doubles sanxiandao_position{1810.f, 490.f};
 
@@ -90,9 +90,9 @@ struct data_manager {
     bool can_run_time = true;
     bool can_ac = true;
     bool can_move_map = true;
-    /// The player is in secluded cultivation.
+    // The player is in secluded cultivation.
     bool xiulianing = false;
-    /// Never null; its `area_id` is -1 while the player has no estate.
+    // Never null; its `area_id` is -1 while the player has no estate.
     ref<home> player_home;
 
     std::vector<int> danshu;
@@ -101,11 +101,11 @@ struct data_manager {
     std::vector<material> creat_item_book;
     std::vector<material> shenjiang_store;
     std::vector<ref<good>> map_store;
-    /// (food id, rank)
+    // (food id, rank)
     std::vector<std::pair<int, int>> wine_store;
     ordered_map<int, std::string> task_list;
     bool can_zhizuo = false;
-    /// Items consigned to the auction, settled every month.
+    // Items consigned to the auction, settled every month.
     std::vector<ref<item>> jipai;
     int xinmo_time = 0;
     std::vector<std::string> spider_spous_pool;
@@ -121,7 +121,7 @@ struct data_manager {
     int organization_shop_num = -1;
     std::vector<ref<yabiao_class>> biaoju_task_list;
     ref<yabiao_class> now_biaoju_task;
-    /// (action-point cost, pay) of the escort job under way.
+    // (action-point cost, pay) of the escort job under way.
     doubles yabiao_data;
 
     ordered_map<team_type, ref<team>> teams;
@@ -165,19 +165,19 @@ struct data_manager {
                   silao_timer, goujue_timer, boat_id, boat_life, main_red_point, character_plane_point,
                   is_fight_jiaocheng)
 
-    /// Spends action points. An overdraft passes whole months, with their deaths and removals, before this returns.
+    // Spends action points. An overdraft passes whole months, with their deaths and removals, before this returns.
     void remove_ac_point(int point);
     ac_budget get_max_ac_point() const;
 
     void set_temp_value(const std::string& s, float v);
     void remove_temp_value(const std::string& s);
     int get_a_npc_index();
-    /// The player, the partners, the other characters, the estate's residents and the hidden ones.
+    // The player, the partners, the other characters, the estate's residents and the hidden ones.
     std::vector<ref<character>> everybody() const;
 
     ref<place_entity> now_stay_place() const;
     float now_zhou_wujia() const;
-    /// Puts the player and the partners at `place`; the province is the traveller's to set.
+    // Puts the player and the partners at `place`; the province is the traveller's to set.
     void set_place(int place, bool open_place_ac = true);
     bool can_enter_paimai() const;
     void set_home(ref<home> h);
@@ -189,22 +189,22 @@ struct data_manager {
 
     void random_event_system_start();
     bool check_have_random_event() const;
-    /// Draws one encounter out of the pools for good and opens it.
+    // Draws one encounter out of the pools for good and opens it.
     void get_random_event();
     void add_random_event(int id, int zhou = every_province);
-    /// The encounters that membership of a sect adds to the pools. No sect has any of its own.
+    // The encounters that membership of a sect adds to the pools. No sect has any of its own.
     static std::vector<std::pair<map_type, int>> get_team_random_list(team_type type);
 
     static int get_boat_max_life(int id);
-    /// (name, description)
+    // (name, description)
     static std::pair<std::string, std::string> get_boat_info(int id);
     static money get_boat_price(int id);
     void boat_list_start(bool is_first = false);
-    /// When the boat breaks up, the window `ee` turns into the wreck; without one the boat is lost silently.
+    // When the boat breaks up, the window `ee` turns into the wreck; without one the boat is lost silently.
     void cost_boat_life(int value, event_entity* ee = nullptr);
 };
 
-/// The running game. Throws when there is none.
+// The running game. Throws when there is none.
 inline data_manager& game() { return *data_manager::data; }
 
 }  // namespace qingya

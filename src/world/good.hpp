@@ -11,10 +11,10 @@ namespace qingya {
 
 enum class good_type { none, map, skill_system, skill, fulu_book, zhizuo_book, danshu };
 
-/// What a shop is paid in: money, or contribution to a faction or sect.
+// What a shop is paid in: money, or contribution to a faction or sect.
 enum class money_type { ordinary, gongxian };
 
-/// An offer in a shop. Buying never uses it up.
+// An offer in a shop. Buying never uses it up.
 struct good {
     ref<item> this_item;  // the item sold, or the one that a crafting recipe makes
     money price;          // of one unit, before the shop's factor

@@ -10,7 +10,7 @@
 
 namespace qingya {
 
-/// One plot of the estate.
+// One plot of the estate.
 struct home_block : named_numbers {
     home_build build;
     block_type type = block_type::ordinary;
@@ -26,7 +26,7 @@ struct home_block : named_numbers {
 
     std::vector<home_build> get_can_build_list() const;
 
-    /// The raw material that the plot still holds: its named number "resouce", never below 0.
+    // The raw material that the plot still holds: its named number "resouce", never below 0.
     float stock() const;
     void set_stock(float amount);
     void change_stock(float amount);

@@ -11,10 +11,10 @@
 
 namespace qingya {
 
-/// The land of a plot. `none` stands only in building records, for "any land".
+// The land of a plot. `none` stands only in building records, for "any land".
 enum class block_type { gold, wood, water, fire, ground, ordinary, none };
 
-/// A building or natural feature; by default, empty ground.
+// A building or natural feature; by default, empty ground.
 struct home_build {
     int id = 0;
     std::string name = "空地";
@@ -34,7 +34,7 @@ struct home_build {
     static home_build get_home_build_by_id(int id);
     static std::vector<home_build> get_all_list();
 
-    /// Places this building's automatic order on the player's estate, if there is anything to work.
+    // Places this building's automatic order on the player's estate, if there is anything to work.
     void add_temp_job(ref<home_block> block) const;
 };
 

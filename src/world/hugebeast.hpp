@@ -12,7 +12,7 @@ namespace qingya {
 
 enum class hunt_state { find, hunt, dead };
 
-/// A giant beast at a place: tracked, then hunted, then butchered.
+// A giant beast at a place: tracked, then hunted, then butchered.
 struct hugebeast {
     int id = 0;
     std::string name;
@@ -36,7 +36,7 @@ struct hugebeast {
 
     static ref<hugebeast> get_list_by_id(int id);
 
-    /// Moves the investigation on or back; at full progress the state advances.
+    // Moves the investigation on or back; at full progress the state advances.
     void change_process(int value);
     void change_state();
     void check_hp();

@@ -11,7 +11,7 @@
 
 namespace qingya {
 
-/// A work order on a plot of the player's estate.
+// A work order on a plot of the player's estate.
 struct job : named_numbers {
     // The units that one production order handles.
     static constexpr int wood_batch = 50;
@@ -37,12 +37,12 @@ struct job : named_numbers {
     // These three take their input from the plot or the storage at once.
     static ref<job> lumbering_job(doubles p, int num);
     static ref<job> mining_job(doubles p, int num, bool is_stone);
-    /// `num` is the amount of iron ore, or else the rank of the one piece of dark iron.
+    // `num` is the amount of iron ore, or else the rank of the one piece of dark iron.
     static ref<job> smelting_job(doubles p, int num, bool is_tiekuang);
 
-    /// Changes the plot or fills the storage, and writes the news line.
+    // Changes the plot or fills the storage, and writes the news line.
     void complete_job();
-    /// Gives back the input of a cancelled order.
+    // Gives back the input of a cancelled order.
     void return_job();
 };
 

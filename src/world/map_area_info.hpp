@@ -8,7 +8,7 @@
 
 namespace qingya {
 
-/// An area of the world map: one button, holding one or more places.
+// An area of the world map: one button, holding one or more places.
 struct map_area_info {
     int id = 0;
     std::string name;
@@ -16,7 +16,7 @@ struct map_area_info {
 
     QINGYA_FIELDS(map_area_info, id, name, position)
 
-    /// One area; the drifting island is given where it is this month.
+    // One area; the drifting island is given where it is this month.
     static map_area_info get(int id);
     static std::vector<map_area_info> get_list();
 };

@@ -9,7 +9,7 @@
 
 namespace qingya {
 
-/// The definition of a place. Its id is its position in the table.
+// The definition of a place. Its id is its position in the table.
 struct map_info {
     int id = 0;
     std::string name;
@@ -19,13 +19,13 @@ struct map_info {
 
     QINGYA_FIELDS(map_info, id, name, area, info, zhou)
 
-    /// The name with its area in brackets.
+    // The name with its area in brackets.
     std::string _name() const;
     std::string color_name() const;
-    /// Any place name in the colour of place names.
+    // Any place name in the colour of place names.
     static std::string coloured(const std::string& place_name);
 
-    /// One place; the estate's place takes area, region and description from the player's estate.
+    // One place; the estate's place takes area, region and description from the player's estate.
     static map_info get(int id);
     static std::vector<map_info> get_list();
 };

@@ -6,7 +6,7 @@
 
 namespace qingya {
 
-/// Open-ended state kept by text key. A missing key reads as 0.
+// Open-ended state kept by text key. A missing key reads as 0.
 struct named_numbers {
     ordered_map<std::string, float> datas;
 

@@ -13,7 +13,7 @@
 
 namespace qingya {
 
-/// The live state of an unlocked place.
+// The live state of an unlocked place.
 struct place_entity : named_numbers {
     int id = 0;
     std::string name;  // with its area in brackets
@@ -31,12 +31,12 @@ struct place_entity : named_numbers {
 
     std::string _name() const;
 
-    /// Uses up the action of event `i` if it is a one-shot action here.
+    // Uses up the action of event `i` if it is a one-shot action here.
     void run_remove(int i);
     void remove_event_by_id(int id);
     void check_enter_triger();
 
-    /// The monthly step: a beast ages, recovers and leaves, or a new one turns up.
+    // The monthly step: a beast ages, recovers and leaves, or a new one turns up.
     void run_beast();
     void set_beast(int id);
     std::vector<int> get_hugebeast_list() const;

@@ -4,7 +4,7 @@
 
 namespace qingya {
 
-/// The options chosen for a new world, and the dates rolled for its history.
+// The options chosen for a new world, and the dates rolled for its history.
 struct world_setting {
     enum class game_mode { ordinary, special, dizizudu };
     enum class game_hard { ordinary, easy, hard, hardest };
@@ -13,17 +13,17 @@ struct world_setting {
     game_mode mode = game_mode::ordinary;
     game_hard hard = game_hard::ordinary;
     man_num m_num = man_num::mid;
-    /// Generated characters die of old age.
+    // Generated characters die of old age.
     bool random_life = true;
-    /// Story characters die of old age.
+    // Story characters die of old age.
     bool npc_life = false;
-    /// Story characters can die at all.
+    // Story characters can die at all.
     bool npc_dead = false;
-    /// The year of the sword sect's conference.
+    // The year of the sword sect's conference.
     int jianyi_shijiandahui = 0;
-    /// Years from the conference to the sword demon's strike.
+    // Years from the conference to the sword demon's strike.
     int jianyi_jianmotuxi = 0;
-    /// Whether that strike succeeds when the player is not there to meet it.
+    // Whether that strike succeeds when the player is not there to meet it.
     bool jianyi_jianmo_destory = false;
     bool jianyi_is_destory = false;
 

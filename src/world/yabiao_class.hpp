@@ -6,7 +6,7 @@
 
 namespace qingya {
 
-/// An escort job on offer.
+// An escort job on offer.
 struct yabiao_class {
     enum class yabiao_type { food, money, good, lingbao };
 
@@ -14,7 +14,7 @@ struct yabiao_class {
     static constexpr int offers_per_rank = 3;
 
     int rank = 1;
-    /// The pay in copper.
+    // The pay in copper.
     int price = 0;
     yabiao_type type = yabiao_type::food;
 
@@ -22,9 +22,9 @@ struct yabiao_class {
 
     std::string get_biaoju_task_type_name() const;
     int calculate_ac() const;
-    /// The contract.
+    // The contract.
     std::string get_info() const;
-    /// Sets out: queues the road events, from the departure to the settlement.
+    // Sets out: queues the road events, from the departure to the settlement.
     void creat_event() const;
 };
 

@@ -10,7 +10,7 @@
 #include "core/character.hpp"
 #include "core/ids/skill.hpp"
 
-/// Who takes the field in each scripted fight, besides the player and the partners.
+// Who takes the field in each scripted fight, besides the player and the partners.
 namespace qingya::lineups {
 
 using lineup = std::function<void(ref<fight_data> battle)>;
@@ -24,15 +24,15 @@ using power_map = ordered_map<element, float>;
 
 float rank_limit(int rank);
 
-/// The basic attack that suits an element.
+// The basic attack that suits an element.
 int basic_attack(element e);
 
 ref<character> human_fighter(const std::string& name, float power, int skill = skill_ids::basic_body_attack);
 
-/// A monster of a random element.
+// A monster of a random element.
 ref<character> stray_monster(const std::string& name, float power);
 
-/// `count` enemies that are all alike.
+// `count` enemies that are all alike.
 lineup pack(int count, std::string name, power_map powers, std::vector<int> skills, race kind = race::sprite);
 lineup lone(std::string name, power_map powers, std::vector<int> skills, race kind = race::sprite);
 

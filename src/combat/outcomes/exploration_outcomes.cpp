@@ -53,7 +53,7 @@ void run_from_saplings(outcome& end) {
 
 area_scan_map& area() { return *game().now_area_scan_map; }
 
-/// What the master of each area's greatest depth guards.
+// What the master of each area's greatest depth guards.
 const std::map<int, int> guarded_skills = {
     {place_id::lost_forest, skill_ids::wood_nurture},   {place_id::molten_mountain, skill_ids::molten_gathering},
     {place_id::wasteland, skill_ids::mist_step},        {place_id::windy_valley, skill_ids::gale_slash},

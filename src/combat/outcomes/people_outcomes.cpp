@@ -28,10 +28,10 @@ void rob_robbers(outcome& end) {
 void lose_the_load(outcome& end) {
     const int copper = to_int(escort_pay() * 0.9f);
     const money damages = money::from_copper(copper);
-    end.tell(format(
-        "你们不敌只能带着一点点镖物仓皇而逃。这次的失利将使得你们镖局的声望一落千丈,镖局为此也赔了不少钱。"
-        "(报酬-90%,势力声望-{0},势力钱账-{1})",
-        copper, damages.get_string()));
+    end.tell(
+        format("你们不敌只能带着一点点镖物仓皇而逃。这次的失利将使得你们镖局的声望一落千丈,镖局为此也赔了不少钱。"
+               "(报酬-90%,势力声望-{0},势力钱账-{1})",
+               copper, damages.get_string()));
     if (const ref<organization> agency = organization::find(organization_type::weisheng)) {
         agency->change_world_effect(-copper);
         agency->this_money = agency->this_money - damages;
@@ -42,7 +42,7 @@ void lose_the_load(outcome& end) {
 
 // Quarrels
 
-/// Returns the closing sentence. The loser learns twice as much as the winner would.
+// Returns the closing sentence. The loser learns twice as much as the winner would.
 std::string learn_from_sparring(outcome& end, bool won) {
     const ref<character> partner = end.first_enemy->base_character;
     const int cap = power_rank_tool::get_base_rank_limit(end.player->max_rank());

@@ -3,7 +3,7 @@
 namespace qingya::outcomes {
 namespace {
 
-/// The voyage is over: its next leg, which is already queued, goes down with the boat.
+// The voyage is over: its next leg, which is already queued, goes down with the boat.
 void lose_the_boat(outcome& end) {
     end.batch.clear();
     game().em->clear_all_event();

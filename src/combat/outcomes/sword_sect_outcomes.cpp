@@ -25,7 +25,7 @@ void retreat_from_toad(outcome& end) {
     ac_event::add_map(place_id::toad_ravine, "再战", event_id::toad_demon_rematch, 60, true);
 }
 
-/// Whoever is dead already, or has left the sect, is passed over.
+// Whoever is dead already, or has left the sect, is passed over.
 void enthrone(int id) {
     if (const ref<team> sect = value_or(game().teams, team_type::jianyi))
         sect->change_member_rank(id, sect_master_rank);

@@ -1,6 +1,6 @@
 #pragma once
 
-/// Positions in the map_area_info table.
+// Positions in the map_area_info table.
 namespace qingya::area_id {
 
 inline constexpr int none = -1;

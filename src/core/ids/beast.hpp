@@ -1,6 +1,6 @@
 #pragma once
 
-/// Records of the hugebeast table.
+// Records of the hugebeast table.
 namespace qingya::beast_id {
 
 inline constexpr int giant_tree = 0;

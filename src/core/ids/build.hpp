@@ -1,6 +1,6 @@
 #pragma once
 
-/// Records of the home_build table.
+// Records of the home_build table.
 namespace qingya::build_id {
 
 inline constexpr int empty_ground = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-/// Positions in the map_info table.
+// Positions in the map_info table.
 namespace qingya::place_id {
 
 inline constexpr int capital = 0;
