@@ -49,6 +49,8 @@ ref<power_rank> ripe_track(const bot& b) {
 void fetch_herbs(bot& b) {
     visit_shop(b, "琳琅铺");
     return_to_main_screen(b);
+    use_items(b);  // A bag just bought holds nothing until it is put on.
+    return_to_main_screen(b);
     if (senses::lacks_formation()) explore(b);
     return_to_main_screen(b);
 }

@@ -22,13 +22,30 @@ constexpr int most_purchases = 4;
 
 bool is_herb(const good& offer) { return offer.type == good_type::none && offer.this_item->type == item_type::lingbao; }
 
-// The best herbs are kept, and story goods for as long as there is room.
+// Whether the player has the map, method, skill or recipe already.
+bool is_owned(const good& offer) {
+    const int id = static_cast<int>(offer.value0);
+    switch (offer.type) {
+        case good_type::map: return contains(game().place_entitys, id);
+        case good_type::skill_system: return game().player->find_skill_system_by_id(id) != nullptr;
+        case good_type::skill: return contains(game().player->skill_library, id);
+        case good_type::fulu_book: return contains(game().fulu_book, id);
+        case good_type::zhizuo_book:
+            return material::find(game().creat_item_book, material(offer.this_item)) != nullptr;
+        case good_type::danshu: return contains(game().danshu, id);
+        case good_type::none: break;
+    }
+    return false;
+}
+
+// The best herbs and a first bag are kept, and story goods for as long as there is room.
 std::vector<ref<item>> dispensable() {
     std::vector<ref<item>> kept;
     int herb_count = 0;
     for (const ref<item>& herb : senses::herbs())
         if (std::exchange(herb_count, herb_count + herb->num) < breakthrough::formation_size) kept.push_back(herb);
     return filter(game().player->this_bag->get_list_no_equip(), [&](const ref<item>& entry) {
+        if (entry->type == item_type::chest && !game().player->chest) return false;
         return entry->can_discard && (entry->type != item_type::wupin || senses::free_bag_space() < 2) &&
                !contains(kept, entry);
     });
@@ -49,7 +66,7 @@ void sell_surplus(bot& b) {
 
 // The share of its money that the bot would spend on one of these.
 double budget_share(bot& b, const good& offer) {
-    if (store::is_owned(offer)) return 0;
+    if (is_owned(offer)) return 0;
     if (offer.type == good_type::map) return 1;
     if (offer.type != good_type::none) return offer.type == good_type::skill ? 0.6 : 0.3;
 
