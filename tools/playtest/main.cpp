@@ -14,12 +14,13 @@ namespace {
 
 constexpr std::string_view usage = R"(usage: playtest [--seed N] [--data DIR] SCRIPT    (SCRIPT may be -)
        playtest --bot [--seed N] [--lives N] [--months N] [--style curious|sensible] [--trace]
-                [--data DIR] [--report FILE.json]
+                [--ambition NAME] [--data DIR] [--report FILE.json]
 )";
 
 struct arguments {
     std::map<std::string, std::string> options = {{"--seed", "1"},   {"--data", ""},   {"--lives", "1"},
-                                                  {"--months", "0"}, {"--report", ""}, {"--style", "curious"}};
+                                                  {"--months", "0"}, {"--report", ""}, {"--style", "curious"},
+                                                  {"--ambition", ""}};
     std::map<std::string, bool> switches = {{"--bot", false}, {"--trace", false}};
     std::string script;
 
@@ -52,13 +53,16 @@ void follow_script(driver& player, const std::string& script) {
 }
 
 void let_bot_play(driver& player, const arguments& given) {
-    const report findings =
-        play_lives(player, {given.number("--seed"), given.number("--lives"), given.number("--months"),
-                            *style::named(given.options.at("--style")), given.switches.at("--trace")});
+    const report findings = play_lives(player, {given.number("--seed"), given.number("--lives"),
+                                                given.number("--months"), *style::named(given.options.at("--style")),
+                                                given.switches.at("--trace"), given.options.at("--ambition")});
     std::cout << findings.summary();
     const std::string& file = given.options.at("--report");
     if (!file.empty() && !(std::ofstream(file) << findings.to_json() << std::endl))
         throw refused("cannot write " + file);
+    if (const std::string& wanted = given.options.at("--ambition");
+        !wanted.empty() && !contains(findings.ambitions_fulfilled, wanted))
+        throw refused("no ambition named " + wanted + " was fulfilled");
     if (!findings.errors.empty() || !findings.stuck.empty()) throw refused("the bot met an error or a dead end");
 }
 

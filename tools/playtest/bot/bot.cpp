@@ -130,6 +130,8 @@ bool bot::is_time_short() const {
 void bot::begin_life() {
     ++findings.lives;
     findings.life_records.emplace_back();
+    purpose = choose_ambition(*this);
+    findings.life().ambition = purpose.name;
     memory.begin_life();
     notes.clear();
     seen_.reset();

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "playtest/bot/ambitions/ambition.hpp"
 #include "playtest/bot/dice.hpp"
 #include "playtest/bot/novelty.hpp"
 #include "playtest/bot/report.hpp"
@@ -22,6 +23,8 @@ struct bot_options {
     style temper = curious_style;
     // Prints every press.
     bool traces = false;
+    // Gives every life to the ambition of this name.
+    std::string ambition;
 };
 
 // Any press may throw this: the game scene has given way to the death panel.
@@ -75,6 +78,7 @@ public:
     dice luck;
     novelty memory;
     report findings;
+    ambition purpose;
     // Whether a game is under way, so that losing its scene means death.
     bool is_alive = false;
     // Whatever goals and policies want to remember until the life ends.

@@ -8,6 +8,13 @@ namespace {
 
 constexpr double sprite_share = 0.3;
 
+void choose_world_for_ambition(bot& b) {
+    for (const std::string& caption : {b.purpose.gender, b.purpose.difficulty, std::string("较少")}) b.insist(caption);
+    b.findings.life().difficulty = b.purpose.difficulty;
+    if (b.purpose.story_people_can_die) b.tap(b.look().find("开启"));
+    b.insist("确定");
+}
+
 void choose_world(bot& b) {
     b.findings.life().difficulty = "标准";
     b.insist(b.pick_novel("gender", {"男", "女"}));
@@ -26,7 +33,7 @@ void choose_world(bot& b) {
 
 void choose_talents(bot& b) {
     using race_tab = talent_choice::race_tab;
-    const bool is_sprite = b.luck.chance(sprite_share);
+    const bool is_sprite = !b.purpose.is_set() && b.luck.chance(sprite_share);
     b.insist(talent_choice::tab_caption(is_sprite ? race_tab::sprite : race_tab::human));
     if (b.on_whim()) b.insist("重新抽取");
 
@@ -57,7 +64,7 @@ void create_character(bot& b) {
     b.insist("开始游戏");
     b.is_alive = true;
     b.insist("随机取名");
-    choose_world(b);
+    b.purpose.is_set() ? choose_world_for_ambition(b) : choose_world(b);
     choose_talents(b);
 }
 

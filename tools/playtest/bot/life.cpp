@@ -74,9 +74,12 @@ report play_lives(driver& hands, const bot_options& options) {
         }
         b.findings.months += b.findings.life().months;
         b.findings.presses += b.findings.life().presses;
+        for (const int id : system_data::load_achievement()) add_sorted(b.findings.achievements, id);
+        b.findings.note_memory();
     }
-    for (const int id : system_data::load_achievement()) add_sorted(b.findings.achievements, id);
-    b.findings.list_unseen_events();
+    for (const ambition& each : all_ambitions())
+        if (each.is_fulfilled(b.findings)) b.findings.ambitions_fulfilled.push_back(each.name);
+    b.findings.list_omissions();
     return b.findings;
 }
 

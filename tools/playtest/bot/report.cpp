@@ -1,13 +1,19 @@
 #include "playtest/bot/report.hpp"
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "core/character.hpp"
 #include "core/power_rank.hpp"
 #include "core/textasset_datas.hpp"
+#include "events/event_entity.hpp"
 #include "platform/json.hpp"
 #include "platform/text.hpp"
 #include "playtest/bot/senses.hpp"
 #include "world/data_manager.hpp"
 #include "world/game_event.hpp"
+#include "world/task.hpp"
 #include "world/task_manager.hpp"
 
 namespace qingya::playtest {
@@ -32,11 +38,20 @@ void report::note_deeds() {
         add_sorted<std::string>(tracks, enum_name(track->type));
 }
 
-void report::list_unseen_events() {
+void report::note_memory() {
+    long pages = 0, resident_pages = 0;
+    if (std::ifstream("/proc/self/statm") >> pages >> resident_pages)
+        resident_kilobytes.push_back(static_cast<int>(resident_pages * sysconf(_SC_PAGESIZE) / 1024));
+}
+
+void report::list_omissions() {
     for (const game_event& each : textasset_datas::records<game_event>("event")) {
         const bool only_fills_a_gap = each.name.empty() && each.info.empty();
         if (!only_fills_a_gap && !contains(events_seen, each.id)) add_sorted(events_unseen, each.id);
+        if (offers_fight(each.id) && !contains(fights_seen, each.id)) add_sorted(fights_unseen, each.id);
     }
+    for (int id = 0; task::exists(id); ++id)
+        if (!contains(quests_finished, id)) quests_unfinished.push_back(id);
 }
 
 std::string report::to_json() const { return json::write(*this); }
@@ -50,11 +65,20 @@ std::string report::summary() const {
                              each.life, each.month, each.message, text::join(each.last_presses, "\n    "));
         }
     }
+    if (const std::vector<int>& sizes = resident_kilobytes; !sizes.empty()) {
+        lines += text::format("resident: {0} kB after the first life, {1} kB half way, {2} kB after the last\n",
+                              sizes.front(), sizes[sizes.size() / 2], sizes.back());
+    }
     return lines + text::format(
                        "{0} lives, {1} months, {2} presses, realm {3}; {4} of {5} events, {6} fights, {7} panels, "
                        "{8} quests; {9} errors, {10} dead ends\n",
                        lives, months, presses, max_realm, events_seen.size(), events_seen.size() + events_unseen.size(),
                        fights_seen.size(), panels_seen.size(), quests_finished.size(), errors.size(), stuck.size());
+}
+
+bool offers_fight(int event_id) {
+    const auto& choices = textasset_datas::records<game_event>("event").at(event_id).select;
+    return any_of(choices, [](const auto& each) { return each.second == choice::fight; });
 }
 
 void add_incident(std::vector<incident>& list, const incident& added) {

@@ -23,6 +23,7 @@ struct incident {
 struct life_record {
     std::string race;
     std::string difficulty;
+    std::string ambition;
     int months = 0;
     int presses = 0;
     // The month in which realm 2 was reached, then realm 3 and so on.
@@ -32,7 +33,8 @@ struct life_record {
     int last_fight = -1;
     int last_fight_month = -1;
 
-    QINGYA_FIELDS(life_record, race, difficulty, months, presses, realm_months, end, last_fight, last_fight_month)
+    QINGYA_FIELDS(life_record, race, difficulty, ambition, months, presses, realm_months, end, last_fight,
+                  last_fight_month)
 };
 
 // What a run has met with. Lists of ids and names are sorted.
@@ -46,32 +48,41 @@ struct report {
     std::vector<int> events_seen;
     std::vector<int> events_unseen;
     std::vector<int> fights_seen;
+    std::vector<int> fights_unseen;
     std::vector<int> fights_won;
     std::vector<std::string> panels_seen;
     std::vector<int> places_seen;
     std::vector<int> quests_finished;
+    std::vector<int> quests_unfinished;
     std::vector<int> achievements;
+    std::vector<std::string> ambitions_fulfilled;
     std::vector<std::string> tracks;
     std::vector<std::string> sects;
     std::vector<std::string> factions;
     int reloads = 0;
     ordered_map<std::string, int> causes_of_death;
     std::vector<life_record> life_records;
+    // After each life. It is left out of the file, which is the same for the same options.
+    std::vector<int> resident_kilobytes;
 
     QINGYA_FIELDS(report, lives, months, presses, max_realm, errors, stuck, events_seen, events_unseen, fights_seen,
-                  fights_won, panels_seen, places_seen, quests_finished, achievements, tracks, sects, factions, reloads,
-                  causes_of_death, life_records)
+                  fights_unseen, fights_won, panels_seen, places_seen, quests_finished, quests_unfinished, achievements,
+                  ambitions_fulfilled, tracks, sects, factions, reloads, causes_of_death, life_records)
 
     life_record& life() { return life_records.back(); }
     // Enters the month, realm, place and memberships of the running game.
     void note_progress();
     // Enters what the running game has to show for itself at its end.
     void note_deeds();
-    void list_unseen_events();
+    void note_memory();
+    // Enters the events, fights and quests that the run has missed.
+    void list_omissions();
 
     std::string to_json() const;
     std::string summary() const;
 };
+
+bool offers_fight(int event_id);
 
 template <class T>
 void add_sorted(std::vector<T>& list, const T& value) {

@@ -10,6 +10,7 @@
 #include "core/item.hpp"
 #include "core/power_rank.hpp"
 #include "world/data_manager.hpp"
+#include "world/place_entity.hpp"
 #include "world/time_manager.hpp"
 #include "world/world_setting.hpp"
 
@@ -40,6 +41,15 @@ double handicap() {
 int month() { return game().tm->now_year * 12 + game().tm->now_month - 1; }
 
 bool has_seen(int event_id) { return contains(game().event_history, event_id); }
+
+bool is_on_offer(int event_id) {
+    return any_of(game().place_entitys,
+                  [=](const auto& place) { return ac_event::contains(place.second->ac_list, event_id); }) ||
+           any_of(game().everybody(),
+                  [=](const ref<character>& c) { return ac_event::contains(c->jiaohu_pool, event_id); });
+}
+
+ref<item> held(item_type type, int id) { return me().this_bag->get_item(type, id); }
 
 std::int64_t copper() { return me().this_money.get_all_copper(); }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/fwd.hpp"
+#include "core/item.hpp"
 #include "platform/ref.hpp"
 
 // What the bot makes of the game state. Nothing here changes it or draws on the game's chance; beware that many a
@@ -13,6 +14,10 @@ namespace qingya::playtest::senses {
 // Months since the life began.
 int month();
 bool has_seen(int event_id);
+// Whether a place or a person has an action that leads to it.
+bool is_on_offer(int event_id);
+// Null when the bag has none.
+ref<item> held(item_type type, int id);
 std::int64_t copper();
 double health_share();
 bool is_wounded();

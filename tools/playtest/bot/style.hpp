@@ -18,12 +18,14 @@ struct style {
     double wanted_odds = 1;
     // The weight of cultivating, beside about 10 for everything else.
     double diligence = 1;
+    // Whether every other whole life is given to an ambition.
+    bool is_ambitious = false;
 
     static std::optional<style> named(std::string_view name);
 };
 
 // Sees as much of the game as it can.
-inline constexpr style curious_style{"curious", true, 0.25, 0.02, 1.3, 1.6};
+inline constexpr style curious_style{"curious", true, 0.25, 0.02, 1.3, 1.6, true};
 // Shows the pace at which a careful player gets on.
 inline constexpr style sensible_style{"sensible", false, 0, 0, 1.6, 4};
 

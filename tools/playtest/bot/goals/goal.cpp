@@ -43,7 +43,11 @@ std::vector<pastime> pastimes(const bot& b) {
         {1, explore},
         {has_quest_to_follow() ? 3. : 0, follow_quest},
         {2 * temper.whim, persist},
-        {(senses::copper() > 15000 ? 2 : 0.05) * temper.whim, put_to_sea},
+        {(b.purpose.shuns("出海")    ? 0
+          : senses::copper() > 15000 ? 2
+                                     : 0.05) *
+             temper.whim,
+         put_to_sea},
         {0.2 + 3 * temper.whim, meet_somebody},
         {senses::power_share() < 1 ? temper.diligence : temper.diligence / 2, cultivate},
         {temper.whim, browse},
@@ -60,6 +64,7 @@ void choose_and_pursue(bot& b) {
         return each.pursue(b);
     }
     if (!game().can_ac) return void(b.press("过月"));
+    if (pursue_ambition(b)) return;
     const std::vector<pastime> offered = pastimes(b);
     std::vector<double> weights;
     for (const pastime& each : offered) weights.push_back(each.weight);

@@ -15,6 +15,10 @@ bool open_actions(bot& b);
 // Taps a row of the action menu, and leaves what comes of it to the caller.
 bool start_action(bot& b, const std::string& caption);
 bool travel_to(bot& b, int place);
+// Takes the action that leads to this event, wherever it is on offer, and leaves its window to the caller.
+bool seek_event(bot& b, int event);
+bool start_interaction(bot& b, const ref<character>& with, const std::string& caption);
+bool pass_month(bot& b);
 void try_actions(bot& b);
 // Some stories come only to those who do one thing again and again.
 void persist(bot& b);
@@ -24,11 +28,17 @@ void put_to_sea(bot& b);
 // These go to a city if need be. The first leaves the shop open, the second ends on the main screen.
 void visit_shop(bot& b, const std::string& shop);
 void buy_in_city(bot& b, const std::string& shop, const std::string& ware, int count);
+// Buys it unless it is in the bag. Null when it could not be had.
+ref<item> obtain(bot& b, const std::string& shop, item_type type, int id, int count);
+// In the shop behind the first choice of that event.
+void buy_at(bot& b, int door_event, const item& ware, int count);
 void meet_somebody(bot& b);
 
 // Quests (quests.cpp)
 bool has_quest_to_follow();
 void follow_quest(bot& b);
+// False unless the quest is held, unfinished, and one for which a step is known.
+bool work_on_quest(bot& b, int quest);
 bool has_quest_to_hand_in(bot& b);
 void hand_in_quest(bot& b);
 
@@ -38,12 +48,14 @@ void rest(bot& b);
 void cultivate(bot& b);
 bool can_raise_method(bot& b);
 void raise_method(bot& b);
+void fetch_herbs(bot& b);
 bool can_break_through(bot& b);
 void break_through(bot& b);
 
 // Skills and belongings (outfit.cpp)
 bool has_new_arts(bot& b);
 void arrange_loadout(bot& b);
+void take_up_method(bot& b, const skill_system& method);
 bool has_full_bag(bot& b);
 void make_room(bot& b);
 bool has_useful_item(bot& b);

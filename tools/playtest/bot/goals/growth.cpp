@@ -21,6 +21,10 @@ const std::vector<std::pair<int, std::string>> retreats = {{120, "十年"}, {60,
 // By realm. Stories wait for nobody, so the young keep their retreats short.
 constexpr std::array longest_retreat = {0, 3, 6, 12, 36, 120, 120};
 
+// An ambition must not sleep through a summons.
+constexpr int months_of_stories = 420;
+constexpr int longest_watchful_retreat = 3;
+
 void retreat_for(bot& b, int months) {
     months = std::min(months, b.months_left());
     const auto retreat = std::ranges::find_if(retreats, [=](const auto& each) { return each.first <= months; });
@@ -46,15 +50,6 @@ ref<power_rank> ripe_track(const bot& b) {
     });
 }
 
-void fetch_herbs(bot& b) {
-    visit_shop(b, "琳琅铺");
-    return_to_main_screen(b);
-    use_items(b);  // A bag just bought holds nothing until it is put on.
-    return_to_main_screen(b);
-    if (senses::lacks_formation()) explore(b);
-    return_to_main_screen(b);
-}
-
 void place_best_herbs(bot& b) {
     b.tap("护道大阵");
     for (const ref<item>& herb : senses::herbs())
@@ -74,6 +69,7 @@ void rest(bot& b) {
 void cultivate(bot& b) {
     const int realm = std::min(game().player->max_rank(), power_rank_tool::top_rank);
     int months = longest_retreat.at(realm);
+    if (b.purpose.is_set() && senses::month() < months_of_stories) months = std::min(months, longest_watchful_retreat);
     if (senses::months_to_cap() > 0) months = std::min(months, senses::months_to_cap());
     retreat_for(b, months);
 }
@@ -85,6 +81,15 @@ bool can_raise_method(bot&) {
 }
 
 void raise_method(bot& b) { start_action(b, "突破心法"); }
+
+void fetch_herbs(bot& b) {
+    visit_shop(b, "琳琅铺");
+    return_to_main_screen(b);
+    use_items(b);  // A bag just bought holds nothing until it is put on.
+    return_to_main_screen(b);
+    if (senses::lacks_formation()) explore(b);
+    return_to_main_screen(b);
+}
 
 bool can_break_through(bot& b) {
     return game().can_ac && !game().player->contains_buff(buff_id::damaged_essence) && ripe_track(b);

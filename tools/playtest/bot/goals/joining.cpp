@@ -23,14 +23,6 @@ bool is_invited(bot& b, int quest) {
            b.notes["tries to join"] < most_tries;
 }
 
-ref<item> held(item_type type, int id) { return game().player->this_bag->get_item(type, id); }
-
-// Null when it could not be had.
-ref<item> obtain(bot& b, const std::string& shop, item_type type, int id, int count) {
-    if (!held(type, id)) buy_in_city(b, shop, item::get_item_by_id(type, id)->_name(), count);
-    return held(type, id);
-}
-
 }  // namespace
 
 bool is_bound_for_sword_sect(bot& b) { return is_invited(b, task_id::join_sword_sect); }
@@ -40,7 +32,7 @@ void join_sword_sect(bot& b) {
     ++b.notes["tries to join"];
     if (!obtain(b, "奇兵阁", item_type::weapon, weapon_id::iron_sword, 1)) return;
     if (game().player->intelligence < wanted_intelligence) return void(start_action(b, "精研书籍"));
-    const ref<item> letter = held(item_type::wupin, wupin_id::letter);
+    const ref<item> letter = senses::held(item_type::wupin, wupin_id::letter);
     if (letter && travel_to(b, place_id::sword_sect)) use_item(b, letter, 1);
 }
 
@@ -50,6 +42,9 @@ void join_talisman_sect(bot& b) {
     constexpr float wanted_power = 10;
     constexpr int stones = 2;
     ++b.notes["tries to join"];
+    // Only the ferryman's refusal shows what he says on a second visit.
+    if (contains(b.purpose.route, event_id::ferryman_again) && !senses::has_seen(event_id::ferryman))
+        return void(seek_event(b, event_id::ferryman));
     if (std::max(game().player->water, game().player->ground) < wanted_power) {
         const ref<item> stone = obtain(b, "琳琅铺", item_type::lingbao, lingbao_id::artificial_water_stone, stones);
         if (stone) use_item(b, stone, stones);
@@ -58,9 +53,9 @@ void join_talisman_sect(bot& b) {
     }
 }
 
-// Only in every other life, as a member cannot join the alchemy guild.
+// Only in every fourth life, as a member cannot join the alchemy guild.
 bool is_bound_for_escort_agency(bot& b) {
-    return b.findings.lives % 2 == 0 && game().can_ac && senses::month() < months_of_hope &&
+    return b.findings.lives % 4 == 1 && game().can_ac && senses::month() < months_of_hope &&
            !senses::has_seen(event_id::join_escort_agency);
 }
 

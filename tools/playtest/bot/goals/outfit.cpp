@@ -71,7 +71,7 @@ ref<item> worn_in_place_of(const item& entry) {
 std::string tried_key(const item& entry) { return "used " + entry._name(); }
 
 bool is_useful(bot& b, const item& entry) {
-    if (!entry.can_use) return false;
+    if (!entry.can_use || b.purpose.keeps(entry)) return false;
     const bool is_untried = !b.notes.contains(tried_key(entry));
     if (entry.is_equipment()) {
         const ref<item> worn = worn_in_place_of(entry);
@@ -98,6 +98,13 @@ void arrange_loadout(bot& b) {
     if (!loadout::method() || !b.tap("已学功法")) return;
     for (int slot = 0; slot < count_of(loadout::method()->skill_slots); ++slot) fill_slot(b, slot);
     b.notes["arts known"] = arts_known();
+}
+
+void take_up_method(bot& b, const skill_system& method) {
+    if (game().player->now_skill_system == method.id) return;
+    if (b.press("人物") && b.press("心法") && b.tap("已学心法")) b.drag(method.name, "心法槽");
+    // So that the slots are filled, or the better method put back.
+    b.notes.erase("arts known");
 }
 
 bool has_full_bag(bot&) { return game().can_ac && senses::free_bag_space() < 1; }

@@ -14,17 +14,6 @@
 namespace qingya::playtest {
 namespace {
 
-// Takes the action that leads to this event, wherever it is on offer.
-bool seek_event(bot& b, int event) {
-    for (const auto& [id, place] : game().place_entitys) {
-        if (const ac_event* offer = ac_event::find(place->ac_list, event)) {
-            const std::string caption = offer->name;
-            return travel_to(b, int{id}) && start_action(b, caption);
-        }
-    }
-    return false;
-}
-
 void buy_maps(bot& b) {
     if (!seek_event(b, event_id::map_maker)) seek_event(b, event_id::hunting_office_visit);
 }
@@ -46,9 +35,20 @@ void follow_snake(bot& b) {
     if (travel_to(b, place_id::xuanzhou_city) && open_actions(b)) b.tap(b.look().find_starting("调查巨蛇"));
 }
 
+void hunt_toad(bot& b) {
+    if (!seek_event(b, event_id::toad_demon)) seek_event(b, event_id::toad_demon_rematch);
+}
+
 template <int Event>
 void seek(bot& b) {
     seek_event(b, Event);
+}
+
+template <int Place>
+void go_to(bot& b) {
+    // What waits there is shown on arrival.
+    if (game().now_place == Place) travel_to(b, place_id::capital);
+    travel_to(b, Place);
 }
 
 // One step towards each quest's goal.
@@ -58,7 +58,13 @@ const std::map<int, void (*)(bot&)> quest_steps = {
     {task_id::smith_commission, hunt_giant_tree},
     {task_id::giant_snake, follow_snake},
     {task_id::mechanical_beast, seek<event_id::mechanical_beast_client>},
-    {task_id::toad_demon, seek<event_id::toad_demon>},
+    {task_id::hear_of_toad_demon, seek<event_id::toad_demon_errand>},
+    {task_id::toad_demon, hunt_toad},
+    {task_id::sword_tournament, seek<event_id::tournament_eve>},
+    {task_id::defeat_sword_demon, go_to<place_id::sword_sect>},
+    {task_id::return_for_foundling, go_to<place_id::talisman_sect>},
+    {task_id::return_for_poisoning, go_to<place_id::talisman_sect>},
+    {task_id::return_for_qinghe, go_to<place_id::talisman_sect>},
     {task_id::perform_in_street, seek<event_id::street_performance>},
     {task_id::keep_performing, seek<event_id::street_performance>},
     {task_id::find_ice_heart_leaf, seek<event_id::ice_leaf_search>},
@@ -78,6 +84,12 @@ ref<task> finished_quest() { return find_first(game().tam->now_task_list, hand_i
 bool has_quest_to_follow() { return !quests_to_follow().empty(); }
 
 void follow_quest(bot& b) { quest_steps.at(b.luck.pick(quests_to_follow()))(b); }
+
+bool work_on_quest(bot& b, int quest) {
+    if (!contains(quests_to_follow(), quest)) return false;
+    quest_steps.at(quest)(b);
+    return true;
+}
 
 bool has_quest_to_hand_in(bot&) { return game().can_ac && finished_quest(); }
 

@@ -1,6 +1,7 @@
 // Actions, journeys and people.
 #include "activities/character_sheet.hpp"
 #include "core/character.hpp"
+#include "core/ids/event.hpp"
 #include "core/ids/place.hpp"
 #include "playtest/bot/goals/goal.hpp"
 #include "playtest/bot/policies/policy.hpp"
@@ -28,6 +29,14 @@ const std::vector<std::pair<std::string, double>> action_appeals = {
 };
 
 bool is_new_story(const ac_event& offer) { return offer.event_id > 0 && !senses::has_seen(offer.event_id); }
+
+// Actions that may take so many months without a chance to break off.
+const std::map<std::string, int> long_actions = {{"医馆", 24},   {"加入丹尘坊", 12}, {"采石场", 12},
+                                                 {"伐木场", 12}, {"炼铁厂", 12},     {"自首", 12}};
+
+bool is_barred(const bot& b, const std::string& action) {
+    return b.purpose.shuns(action) || b.months_left() < value_or(long_actions, action);
+}
 
 double action_appeal(const control& row) {
     if (row.caption == "历世奇遇") return game().check_have_random_event() ? 300 : 0.05;
@@ -73,21 +82,52 @@ bool start_action(bot& b, const std::string& caption) { return open_actions(b) &
 bool travel_to(bot& b, int place) {
     if (game().now_place == place) return true;
     return_to_main_screen(b);
-    if (b.is_time_short()) return false;
     const map_info target = map_info::get(place);
+    if (b.is_time_short() || b.purpose.shuns(target.name)) return false;
     if (!b.press("前往" + target.name)) place == place_id::estate ? b.press("家园") : travel_by_map(b, target);
     return game().now_place == place;
 }
 
+bool seek_event(bot& b, int event) {
+    // Copies, since a journey may pass months.
+    if (const ac_event* offer = ac_event::find(game().now_stay_place()->ac_list, event))
+        return start_action(b, std::string(offer->name));
+    for (const auto& [id, place] : game().place_entitys) {
+        if (const ac_event* offer = ac_event::find(place->ac_list, event)) {
+            const std::string caption = offer->name;
+            return travel_to(b, int{id}) && start_action(b, caption);
+        }
+    }
+    for (const ref<character>& c : game().everybody())
+        if (const ac_event* offer = ac_event::find(c->jiaohu_pool, event))
+            return start_interaction(b, ref<character>(c), std::string(offer->name));
+    const ac_event* offer = ac_event::find(game().team_ac_list, event);
+    if (!offer) return false;
+    const std::string caption = offer->name;
+    return travel_to(b, team::player_team()->get_place()) && start_action(b, caption);
+}
+
+bool start_interaction(bot& b, const ref<character>& with, const std::string& caption) {
+    if (!with->is_partner() && !travel_to(b, with->place)) return false;
+    return_to_main_screen(b);
+    return b.press("人物") && b.press(with->name) && b.press("交互") && b.tap(caption);
+}
+
+bool pass_month(bot& b) {
+    return_to_main_screen(b);
+    return b.press("过月");
+}
+
 void try_actions(bot& b) {
     for (int left = b.luck.between(1, 4); left > 0 && !is_hurt(b) && open_actions(b); --left)
-        b.tap_novel("actions", action_appeal);
+        b.tap_novel("actions", [&](const control& row) { return is_barred(b, row.caption) ? 0 : action_appeal(row); });
 }
 
 void persist(bot& b) {
     std::vector<std::string> captions;
     for (const auto* offers : {&game().now_stay_place()->ac_list, &game().team_ac_list, &game().organization_ac_list})
-        for (const ac_event& offer : *offers) captions.push_back(offer.name);
+        for (const ac_event& offer : *offers)
+            if (!is_barred(b, offer.name)) captions.push_back(offer.name);
     if (captions.empty()) return;
     const std::string caption = b.pick_novel("persistence", captions);
     for (int left = 16; left > 0 && !is_hurt(b) && start_action(b, caption);) --left;
@@ -128,6 +168,17 @@ void buy_in_city(bot& b, const std::string& shop, const std::string& ware, int c
     visit_shop(b, shop);
     if (b.is_at("store_plane")) buy(b, ware, count);
     return_to_main_screen(b);
+}
+
+ref<item> obtain(bot& b, const std::string& shop, item_type type, int id, int count) {
+    if (!senses::held(type, id)) buy_in_city(b, shop, item::get_item_by_id(type, id)->_name(), count);
+    return senses::held(type, id);
+}
+
+void buy_at(bot& b, int door_event, const item& ware, int count) {
+    if (seek_event(b, door_event) && take_choice(b, 0) && b.is_at("store_plane")) buy(b, ware._name(), count);
+    // At once, or the usual visit would sell what was just bought.
+    b.press("关闭");
 }
 
 void meet_somebody(bot& b) {

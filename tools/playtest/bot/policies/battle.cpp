@@ -91,7 +91,10 @@ void take_turn(bot& b) {
     const ref<fight_character> actor = battle().now_run_fc;
     if (actor->run_timer > most_turns) throw dead_end(text::format("fight {0} never ends", battle().fight_id));
     if (is_in_submenu()) b.insist(battle_menu::back_caption);
-    if (should_flee(*actor) && b.tap("撤退")) return;
+    const int id = battle().fight_id;
+    const bool is_resolute = contains(b.purpose.route, id) && actor->run_timer <= turns_before_yielding;
+    if ((contains(b.purpose.fights_to_flee, id) || (!is_resolute && should_flee(*actor))) && b.tap("撤退")) return;
+    if (contains(b.purpose.fights_to_lose, id) && is_resolute) return b.insist("待命");
     if (actor->run_timer > turns_before_yielding && b.tap("认输")) return;
     if (b.luck.chance(b.temper.whim / 3) && tap_any_entry(b) && follow_through(b)) return;
     if (!use_skill(b, actor) && !b.tap("调息")) b.insist("待命");

@@ -17,6 +17,8 @@ void rummage(bot& b, int presses);
 
 // Prompts: each call takes one step.
 void answer_story(bot& b);
+// False unless a story window is in front and has a choice at that position.
+bool take_choice(bot& b, int position);
 void fight(bot& b);
 // If a number picker is in front, takes the number nearest to `wanted`.
 void answer_number(bot& b, int wanted);

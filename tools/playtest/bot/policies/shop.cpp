@@ -39,7 +39,7 @@ bool is_owned(const good& offer) {
 }
 
 // The best herbs and a first bag are kept, and story goods for as long as there is room.
-std::vector<ref<item>> dispensable() {
+std::vector<ref<item>> dispensable(const bot& b) {
     std::vector<ref<item>> kept;
     int herb_count = 0;
     for (const ref<item>& herb : senses::herbs())
@@ -47,7 +47,7 @@ std::vector<ref<item>> dispensable() {
     return filter(game().player->this_bag->get_list_no_equip(), [&](const ref<item>& entry) {
         if (entry->type == item_type::chest && !game().player->chest) return false;
         return entry->can_discard && (entry->type != item_type::wupin || senses::free_bag_space() < 2) &&
-               !contains(kept, entry);
+               !contains(kept, entry) && !b.purpose.keeps(*entry);
     });
 }
 
@@ -55,7 +55,7 @@ void sell_surplus(bot& b) {
     const auto is_poor = [] { return senses::copper() < 100 * std::pow(4, game().player->max_rank() - 1); };
     const int wanted_room = std::max(3, game().player->this_bag->space / 4);
     for (int left = most_sales; left > 0 && (senses::free_bag_space() < wanted_room || is_poor()); --left) {
-        const std::vector<ref<item>> surplus = dispensable();
+        const std::vector<ref<item>> surplus = dispensable(b);
         if (surplus.empty() || !b.tap(b.look().find_starting("所有"))) return;
         if (!b.tap(b.luck.pick(surplus)->_name()) || !b.tap("出售")) return;
         answer_number(b, std::numeric_limits<int>::max());

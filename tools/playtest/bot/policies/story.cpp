@@ -42,6 +42,7 @@ double usual_appeal(bot& b, option offered) {
         return b.luck.chance(b.temper.daring * (is_unseen ? 15 : senses::odds())) ? strongly : last_resort;
     }
     if (contains(deadly_events, offered.value)) return b.on_whim() ? 1 : last_resort;
+    if (offered.value >= 0 && b.temper.is_ambitious && !contains(b.findings.events_seen, offered.value)) return 1000;
     if (offered.value >= 0) return senses::has_seen(offered.value) ? 2 : 10;
     return offered.value == choice::close ? 1 : strongly;
 }
@@ -105,13 +106,29 @@ const std::map<int, double (*)(bot&, option)> special_appeals = {
     {event_id::method_breakthrough, first_choice},
 };
 
+// 0 for a choice that is nothing to the ambition of this life.
+double appeal_to_ambition(bot& b, int event, option offered) {
+    if (!contains(b.purpose.route, offered.value == choice::fight ? event : offered.value)) return 0;
+    return contains(b.findings.events_seen, offered.value) ? strongly * strongly : strongly * strongly * strongly;
+}
+
 }  // namespace
+
+bool take_choice(bot& b, int position) {
+    if (!b.is_at("event_window")) return false;
+    const auto& buttons = event_entity::current()->select_buttons;
+    return position >= 0 && position < count_of(buttons) && b.tap(std::string(buttons[position].caption));
+}
 
 void answer_story(bot& b) {
     const ref<event_entity> story = event_entity::current();
     const int id = story->this_event.id;
+    if (const auto preferred = value_or(b.purpose.choices, id); preferred && take_choice(b, preferred(b))) return;
     const auto appeal = value_or(special_appeals, id, &usual_appeal);
-    const auto wanted = [&](const control& button) { return appeal(b, option_of(*story, button)); };
+    const auto wanted = [&](const control& button) {
+        const option offered = option_of(*story, button);
+        return appeal(b, offered) + appeal_to_ambition(b, id, offered);
+    };
     if (!b.tap_novel(std::to_string(id), wanted)) throw dead_end(text::format("no choice in event {0}", id));
 }
 
