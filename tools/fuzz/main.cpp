@@ -87,7 +87,9 @@ void try_effect_string() {
         try {
             skill_model(damaged(effect)).get_editor_info();
         } catch (const std::invalid_argument&) {
-            // The one way in which a string may be refused.
+            // A field is missing or is not a number.
+        } catch (const std::out_of_range&) {
+            // It names a status or a qi realm that the tables lack.
         }
     }
 }

@@ -12,6 +12,9 @@
 #include "ui/slider.hpp"
 #include "ui/text_input.hpp"
 
+// Fontconfig keeps its configuration until the process ends, through offsets that LeakSanitizer cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+
 namespace qingya::playtest {
 namespace {
 
