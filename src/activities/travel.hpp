@@ -27,6 +27,8 @@ struct open_area {
     std::string name;
     doubles position;
     area_kind kind = area_kind::wilds;
+
+    bool operator==(const open_area&) const = default;
 };
 
 // An area with places in two provinces belongs to the first.

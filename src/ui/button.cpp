@@ -1,6 +1,7 @@
 #include "ui/button.hpp"
 
 #include "ui/drawing.hpp"
+#include "ui/stamp.hpp"
 
 namespace qingya::ui {
 namespace {
@@ -126,9 +127,12 @@ void button::paint(QPainter& painter) {
     if (round_) {
         draw_disc(painter, bounds(), ground, outline());
     } else {
-        painter.setBrush(vertical_wash(0, height(), mix(ground, theme::text, 0.05), mix(ground, theme::well, 0.28)));
-        painter.setPen(QPen(to_qt(outline()), chosen_ ? 3 : 1.6));
-        painter.drawPath(plaque(bounds().inset(1.5), 10));
+        const stamp shape{chosen_ ? "chosen button" : "button", {ground, outline()}, {16, 0}};
+        shape.draw(painter, bounds(), [&](QPainter& sheet, rect box) {
+            sheet.setBrush(vertical_wash(0, box.h, mix(ground, theme::text, 0.05), mix(ground, theme::well, 0.28)));
+            sheet.setPen(QPen(to_qt(outline()), chosen_ ? 3 : 1.6));
+            sheet.drawPath(plaque(box.inset(1.5), 10));
+        });
     }
     const color ink = !is_enabled() ? theme::faint : chosen_ ? theme::bright_gold : theme::text;
     text_paint letters{.ink = ink, .ground = ground, .ignores_tag_colors = !is_enabled()};

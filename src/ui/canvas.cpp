@@ -30,6 +30,8 @@ public:
         setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         setViewportUpdateMode(SmartViewportUpdate);
         setMinimumSize(780, 360);
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+        viewport()->setAutoFillBackground(false);
         viewport()->setMouseTracking(true);
         viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     }
@@ -57,6 +59,16 @@ private:
             QGuiApplication::inputMethod()->setVisible(is_typing);
         }
         if (is_typing) QGuiApplication::inputMethod()->update(Qt::ImQueryInput | Qt::ImEnabled);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        std::vector<ui::rect> covers;
+        root_.mark_covered(covers, {}, 1, true);
+        QGraphicsView::paintEvent(event);
+    }
+
+    void drawBackground(QPainter* painter, const QRectF& exposed) override {
+        if (!root_.is_covered_) QGraphicsView::drawBackground(painter, exposed);
     }
 
     void resizeEvent(QResizeEvent* event) override {
@@ -168,7 +180,10 @@ void canvas::show() { view_->show(); }
 
 void canvas::resize(int width, int height) { view_->resize(width, height); }
 
-void canvas::advance(double seconds) { schedule::run_frame(seconds); }
+void canvas::advance(double seconds) {
+    schedule::run_frame(seconds);
+    if (seconds > 0 && view_->updatesEnabled()) schedule::use_spare_time();
+}
 
 void canvas::end_frame() {
     schedule::destroy_removed();

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "ui/stamp.hpp"
+
 namespace qingya::ui {
 
 QFont font(int size, bool bold) {
@@ -22,6 +24,11 @@ QFont font(int size, bool bold) {
 QRectF visible_area(const QPainter& painter) {
     const QRectF device(0, 0, painter.device()->width(), painter.device()->height());
     return painter.worldTransform().inverted().mapRect(device);
+}
+
+void use_pixels(QPainter& painter) {
+    painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
 }
 
 QPainterPath plaque(rect box, double notch) {
@@ -49,24 +56,28 @@ void draw_rounded(QPainter& painter, rect box, double radius, const QBrush& fill
 }
 
 void draw_panel(QPainter& painter, rect box) {
-    const QPainterPath outline = plaque(box.inset(1), 20);
-    painter.fillPath(outline, to_qt(theme::panel));
-    painter.strokePath(outline, QPen(to_qt(theme::gold), 2.2));
-    painter.strokePath(plaque(box.inset(10), 18), QPen(to_qt(theme::hairline), 1.5));
+    stamp{"panel", {}, {34, 34}}.draw(painter, box, [](QPainter& sheet, rect whole) {
+        const QPainterPath outline = plaque(whole.inset(1.1), 20);
+        sheet.fillPath(outline, to_qt(theme::panel));
+        sheet.strokePath(outline, QPen(to_qt(theme::gold), 2.2));
+        sheet.strokePath(plaque(whole.inset(10), 18), QPen(to_qt(theme::hairline), 1.5));
+    });
 }
 
 void draw_disc(QPainter& painter, rect box, color face, color ring) {
-    const double radius = std::min(box.w, box.h) / 2 - 2;
-    const QPointF center = to_qt(box.center());
-    QRadialGradient lacquer(center - QPointF(0, radius * 0.15), radius * 1.15);
-    lacquer.setColorAt(0, to_qt(mix(face, theme::text, 0.08)));
-    lacquer.setColorAt(1, to_qt(mix(face, theme::well, 0.62)));
-    painter.setBrush(lacquer);
-    painter.setPen(QPen(to_qt(ring), 3));
-    painter.drawEllipse(center, radius, radius);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(to_qt(ring.with_alpha(0.3)), 1.5));
-    painter.drawEllipse(center, radius * 0.87, radius * 0.87);
+    stamp{"disc", {face, ring}}.draw(painter, box, [=](QPainter& sheet, rect whole) {
+        const double radius = std::min(whole.w, whole.h) / 2 - 2;
+        const QPointF center = to_qt(whole.center());
+        QRadialGradient lacquer(center - QPointF(0, radius * 0.15), radius * 1.15);
+        lacquer.setColorAt(0, to_qt(mix(face, theme::text, 0.08)));
+        lacquer.setColorAt(1, to_qt(mix(face, theme::well, 0.62)));
+        sheet.setBrush(lacquer);
+        sheet.setPen(QPen(to_qt(ring), 3));
+        sheet.drawEllipse(center, radius, radius);
+        sheet.setBrush(Qt::NoBrush);
+        sheet.setPen(QPen(to_qt(ring.with_alpha(0.3)), 1.5));
+        sheet.drawEllipse(center, radius * 0.87, radius * 0.87);
+    });
 }
 
 void draw_diamond(QPainter& painter, point center, double radius, color fill) {

@@ -28,6 +28,9 @@ QFont font(int size, bool bold = false);
 // The whole window in the painter's present coordinates.
 QRectF visible_area(const QPainter& painter);
 
+// From now on the painter counts in pixels of its device, and smooths nothing.
+void use_pixels(QPainter& painter);
+
 // A box whose corners are bitten out, like a hanging plaque.
 QPainterPath plaque(rect box, double notch);
 

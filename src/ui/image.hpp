@@ -16,14 +16,20 @@ public:
     ~image() override;
 
     image& set(artist draw);
+    // Has the picture painted in spare time, so that showing it later costs nothing.
+    image& paint_ahead();
 
 protected:
     void paint(QPainter& painter) override;
     void resized() override;
 
 private:
+    void paint_cache(double scale);
+
     artist draw_;
     std::unique_ptr<QPixmap> cache_;
+    // Pixels to the unit at which the picture is waiting to be painted again; 0 when it is not.
+    double wanted_scale_ = 0;
 };
 
 // One or two characters on a lacquered disc: an emblem for a person, a beast, an element.

@@ -65,9 +65,11 @@ struct ridge {
     }
 };
 
-void paint_sky(QPainter& painter, rect view, const palette& colors) {
+void paint_sky(QPainter& painter, rect view, const palette& colors, bool is_night) {
     painter.fillRect(to_qt(view.inset(-2)), vertical_wash(view.y, view.bottom() - 400, colors.sky, colors.mist));
-    const QPointF sun(1850, view.bottom() - 820);
+    // The moon stands high and small, clear of a battle's tiles.
+    const QPointF sun = is_night ? QPointF(1680, view.y + 68) : QPointF(1850, view.bottom() - 820);
+    const double radius = is_night ? 42 : 66;
     QRadialGradient glow(sun, 300);
     glow.setColorAt(0, to_qt(colors.sun.with_alpha(0.3)));
     glow.setColorAt(1, to_qt(colors.sun.with_alpha(0)));
@@ -75,7 +77,7 @@ void paint_sky(QPainter& painter, rect view, const palette& colors) {
     painter.setBrush(glow);
     painter.drawEllipse(sun, 300, 300);
     painter.setBrush(to_qt(colors.sun.with_alpha(0.85)));
-    painter.drawEllipse(sun, 66, 66);
+    painter.drawEllipse(sun, radius, radius);
 }
 
 void paint_mist(QPainter& painter, point center, double length, color mist) {
@@ -216,21 +218,25 @@ void paint_paper_grain(QPainter& painter, rect view) {
 
 }  // namespace
 
-void paint_landscape(QPainter& painter, rect view, scenery kind) {
+void paint_landscape(QPainter& painter, rect view, scenery kind, int layer) {
     const palette& colors = palettes.at(static_cast<int>(kind));
     const bool is_night = kind == scenery::night;
     const double ground = view.bottom();
-    paint_sky(painter, view, colors);
-    if (is_night)
-        paint_drift(painter, {view.x, view.y, view.w, view.h - 640}, colors, true);
-    else
+    const std::array<ridge, landscape_layers - 2> ranges = {{{ground - 440, 370, 330, 0, 100},
+                                                             {ground - 330, 380, 290, 0.25, 220},
+                                                             {ground - 200, 420, 310, 0.5, 340},
+                                                             {ground - 70, 400, 340, 0.75, 470},
+                                                             {ground + 10, 330, 380, 1, 590}}};
+    if (layer == 0) {
+        paint_sky(painter, view, colors, is_night);
+        if (is_night) return paint_drift(painter, {view.x, view.y, view.w, view.h - 640}, colors, true);
         paint_birds(painter, {2120, ground - 950}, colors.near);
-    for (const ridge& range : {ridge{ground - 440, 370, 330, 0, 100}, ridge{ground - 330, 380, 290, 0.25, 220},
-                               ridge{ground - 200, 420, 310, 0.5, 340}, ridge{ground - 70, 400, 340, 0.75, 470},
-                               ridge{ground + 10, 330, 380, 1, 590}})
-        paint_ridge(painter, view, range, colors);
-    if (!is_night) paint_drift(painter, view, colors, kind == scenery::winter);
-    paint_paper_grain(painter, view);
+    } else if (layer < landscape_layers - 1) {
+        paint_ridge(painter, view, ranges.at(layer - 1), colors);
+    } else {
+        if (!is_night) paint_drift(painter, view, colors, kind == scenery::winter);
+        paint_paper_grain(painter, view);
+    }
 }
 
 }  // namespace qingya::ui

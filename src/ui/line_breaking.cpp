@@ -6,8 +6,8 @@
 namespace qingya::ui {
 namespace {
 
-constexpr std::u32string_view closing = U",.!?:;)]}%，。、！？：；）】》」』”’…％ ";
-constexpr std::u32string_view opening = U"([{（【《「『“‘";
+constexpr std::u32string_view closing = U",.!?:;)]}%，。、！？：；）︶】》」』”’…％ ";
+constexpr std::u32string_view opening = U"([{（︵【《「『“‘";
 
 bool is_word_part(char32_t code) { return code > U' ' && code < 0x7f && code != U',' && code != U';' && code != U')'; }
 

@@ -26,7 +26,8 @@ public:
     explicit scene_item(node& owner) : owner_(owner) { setAcceptedMouseButtons(Qt::NoButton); }
 
     void follow_size() {
-        const rect box{0, 0, owner_.width(), owner_.fixed_height() > 0 ? owner_.fixed_height() : owner_.natural_height_};
+        const rect box{0, 0, owner_.width(),
+                       owner_.fixed_height() > 0 ? owner_.fixed_height() : owner_.natural_height_};
         const QRectF reach = to_qt(owner_.covers_ ? everywhere : owner_.clips_ ? box : box.inset(-overhang));
         if (reach == reach_) return;
         prepareGeometryChange();
@@ -36,9 +37,15 @@ public:
     QRectF boundingRect() const override { return reach_; }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        if (owner_.is_covered_) return;
+        // Dimming the whole window is slow, and most of it is usually behind a panel.
+        if (!hidden_part.isEmpty()) painter->setClipRegion(QRegion(reach_.toRect()) - hidden_part, Qt::IntersectClip);
         owner_.paint(*painter);
-        if (owner_.awaits_drop_) draw_rounded(*painter, owner_.bounds().inset(-4), 10, Qt::NoBrush, theme::bright_gold, 4);
+        if (owner_.awaits_drop_)
+            draw_rounded(*painter, owner_.bounds().inset(-4), 10, Qt::NoBrush, theme::bright_gold, 4);
     }
+
+    QRegion hidden_part;
 
 private:
     node& owner_;
@@ -78,7 +85,8 @@ void node::remove() {
     retire();
     item_->setParentItem(nullptr);
     auto& siblings = std::exchange(parent_, nullptr)->children_;
-    const auto own = std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& other) { return other.get() == this; });
+    const auto own =
+        std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& other) { return other.get() == this; });
     schedule::destroy_later(std::move(*own));
     siblings.erase(std::next(own).base());
 }
@@ -96,7 +104,9 @@ void node::raise() {
     invalidate_layout();
 }
 
-bool node::is_within(const node& ancestor) const { return this == &ancestor || (parent_ && parent_->is_within(ancestor)); }
+bool node::is_within(const node& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->is_within(ancestor));
+}
 
 void node::place(rect box) {
     move_to(box.origin());
@@ -187,7 +197,10 @@ void node::pressed() {
     if (const action handler = on_press_) handler();
 }
 
-void node::after(double seconds, action step) { animate(seconds, [](double) {}, std::move(step)); }
+void node::after(double seconds, action step) {
+    animate(
+        seconds, [](double) {}, std::move(step));
+}
 
 void node::each_frame(std::function<void(double)> step) {
     schedule::each_frame(*this, [step = std::move(step)](double seconds) { return step(seconds), true; });
@@ -242,6 +255,27 @@ node* node::hit(point position) {
     for (auto child = children_.rbegin(); child != children_.rend(); ++child)
         if (node* found = (*child)->hit(local)) return found;
     return inside && (solid_ || is_pressable() || is_draggable() || is_drop_target()) ? this : nullptr;
+}
+
+// From front to back. `covers` holds the opaque boxes met so far; `origin` and `scale` are the parent's on the canvas.
+void node::mark_covered(std::vector<rect>& covers, point origin, double scale, bool may_cover) {
+    origin = origin + position_ * scale;
+    scale *= scale_;
+    may_cover = may_cover && item_->opacity() == 1;
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child)
+        if ((*child)->visible_) (*child)->mark_covered(covers, origin, scale, may_cover && !clips_);
+
+    const auto on_canvas = [&](QRectF box) {
+        return QRectF(to_qt(origin) + box.topLeft() * scale, box.size() * scale);
+    };
+    const QRectF reach = on_canvas(item_->boundingRect());
+    is_covered_ = std::ranges::any_of(covers, [&](rect cover) { return to_qt(cover).contains(reach); });
+    item_->hidden_part = {};
+    if (covers_ && !is_covered_ && opaque_part().w <= 0 && scale == 1)
+        for (const rect cover : covers) item_->hidden_part += to_qt(cover.moved(-origin.x, -origin.y)).toRect();
+    if (!may_cover || is_covered_ || opaque_part().w <= 0) return;
+    const QRectF cover = covers_ ? to_qt(everywhere) : on_canvas(to_qt(opaque_part()));
+    covers.push_back({cover.x(), cover.y(), cover.width(), cover.height()});
 }
 
 void node::render(QPainter& painter) {

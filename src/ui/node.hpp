@@ -137,6 +137,8 @@ protected:
     bool is_hovered() const { return hovered_; }
 
     virtual void paint(QPainter&) {}
+    // The part that `paint` makes opaque. Nodes that lie wholly behind it are not painted.
+    virtual rect opaque_part() const { return {}; }
     virtual void arrange() {}
     // The height when none is set; asked after `arrange`.
     virtual double natural_height() const { return 0; }
@@ -178,6 +180,7 @@ private:
     void give_size(point size);
     void size_changed();
     void retire();
+    void mark_covered(std::vector<rect>& covers, point origin, double scale, bool may_cover);
     double fixed_height() const { return given_.y > 0 ? given_.y : wished_.y; }
 
     std::unique_ptr<scene_item> item_;
@@ -191,7 +194,7 @@ private:
     double scale_ = 1;
     bool visible_ = true, solid_ = false, ghostly_ = false, clips_ = false, covers_ = false;
     bool layout_stale_ = true, settling_ = false;
-    bool held_ = false, hovered_ = false, awaits_drop_ = false;
+    bool held_ = false, hovered_ = false, awaits_drop_ = false, is_covered_ = false;
     std::string name_;
     action on_press_;
     std::shared_ptr<drag_source> drag_;

@@ -1,6 +1,7 @@
 #include "ui/panel.hpp"
 
 #include "ui/drawing.hpp"
+#include "ui/stamp.hpp"
 
 namespace qingya::ui {
 
@@ -39,7 +40,11 @@ card& card::accent(color line) {
 void card::paint(QPainter& painter) {
     color fill = chosen_ ? mix(fill_, theme::button_chosen, 0.5) : fill_;
     if (is_held() || is_hovered()) fill = is_held() ? theme::well : mix(fill, theme::text, 0.05);
-    draw_rounded(painter, bounds().inset(1.5), 8, to_qt(fill), chosen_ ? theme::bright_gold : line_, chosen_ ? 3 : 1.5);
+    const color line = chosen_ ? theme::bright_gold : line_;
+    stamp{chosen_ ? "chosen card" : "card", {fill, line}, {12, 12}}.draw(
+        painter, bounds(), [&](QPainter& sheet, rect box) {
+            draw_rounded(sheet, box.inset(1.5), 8, to_qt(fill), line, chosen_ ? 3 : 1.5);
+        });
 }
 
 shade::shade(color tint) : control(canvas_area), tint_(tint) {

@@ -11,6 +11,7 @@ public:
 
 protected:
     void paint(QPainter& painter) override;
+    rect opaque_part() const override { return bounds().inset(22); }
 };
 
 // A panel that floats over others and lets the pointer through, for toasts and popups.

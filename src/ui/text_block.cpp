@@ -1,6 +1,7 @@
 #include "ui/text_block.hpp"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <unordered_map>
 
 #include "ui/drawing.hpp"
@@ -35,9 +36,28 @@ void draw_run(QPainter& painter, QPointF baseline, const QString& run, color ink
     painter.drawText(baseline, run);
 }
 
+// Much of the game's prose has narrow stops, which crowd the ideographs around them. Between figures or letters, as in
+// a time of day, they stay narrow.
+void widen_stops(markup& text) {
+    constexpr char32_t first_wide = 0x2010, to_wide_form = 0xfee0;
+    auto& characters = text.characters;
+    for (std::size_t i = 1; i < characters.size(); ++i) {
+        if (std::u32string_view(U",;:!?").find(characters[i].code) == std::u32string_view::npos) continue;
+        const bool is_before_wide = i + 1 < characters.size() && characters[i + 1].code >= first_wide;
+        if (characters[i - 1].code >= first_wide || is_before_wide) characters[i].code += to_wide_form;
+    }
+}
+
+// Pure red or green glares on a dark ground, so the purer a colour, the more of the plain ink it gets.
+color softened(color ink) {
+    const auto [least, most] = std::minmax({ink.r, ink.g, ink.b});
+    const double purity = (most - least) / 255.0;
+    return mix(ink, theme::text, 0.36 * purity * purity);
+}
+
 color ink_of(const text_format& format, const text_paint& paint) {
     if (!format.ink || paint.ignores_tag_colors) return paint.ink;
-    return paint.ground ? legible_on(*paint.ground, *format.ink) : *format.ink;
+    return paint.ground ? legible_on(*paint.ground, softened(*format.ink)) : *format.ink;
 }
 
 }  // namespace
@@ -72,6 +92,7 @@ const text_block::layout& text_block::laid_out(point box) const {
         if (layout_->box.x == box.x && (layout_->box.y == box.y || same_lines)) return *layout_;
     } else {
         parsed_ = parse_markup(tagged_);
+        widen_stops(parsed_);
         advances_.resize(parsed_.characters.size());
         for (std::size_t i = 0; i < advances_.size(); ++i)
             advances_[i] = advance_in_ems(parsed_.characters[i].code) * size_of(i);

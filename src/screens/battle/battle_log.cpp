@@ -21,7 +21,7 @@ docked_battle_log::docked_battle_log() {
     place(battle_layout::log);
     set_name("战斗记录");
     view_ = &add<ui::scroll_view>(bounds().inset(36, 21));
-    lines_ = &view_->add<ui::label>("", 30).top().spacing(1.4);
+    lines_ = &view_->add<ui::label>("", 32).top().spacing(1.31);
 }
 
 void docked_battle_log::refresh() {

@@ -14,6 +14,8 @@ double scale_for(int count, ui::rect box) {
     const auto holds_all = [&](double scale) {
         return fitting(box.w, fighter_tile::cell.x * scale) * fitting(box.h, fighter_tile::cell.y * scale) >= count;
     };
+    constexpr double close_up = 1.5;
+    if (holds_all(close_up)) return close_up;
     double scale = holds_all(1) ? 1 : holds_all(0.66) ? 0.66 : 0.5;
     while (!holds_all(scale)) scale *= 0.8;
     return scale;

@@ -3,6 +3,7 @@
 #include "combat/fight_character.hpp"
 #include "core/messages.hpp"
 #include "platform/text.hpp"
+#include "screens/common/empty_note.hpp"
 
 namespace qingya {
 
@@ -42,7 +43,7 @@ void fighter_info_plane::show_details() {
 
 void fighter_info_plane::show_rows(const std::vector<fighter_sheet::row>& rows) {
     if (rows.empty()) {
-        page_->add<ui::label>(page_->bounds(), "无").muted().centered();
+        page_->add<empty_note>(page_->bounds(), "无");
         return;
     }
     auto& list = page_->add<ui::scroll_view>(page_->bounds());

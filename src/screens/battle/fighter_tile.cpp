@@ -10,6 +10,7 @@
 #include "screens/common/colors.hpp"
 #include "screens/common/head_image_system.hpp"
 #include "ui/drawing.hpp"
+#include "ui/stamp.hpp"
 
 namespace qingya {
 namespace {
@@ -20,9 +21,11 @@ constexpr double notch = 14;
 
 // As pictures, which are painted once: the gauge has its part of the tile repainted in every frame.
 void paint_plaque(QPainter& painter, ui::rect box) {
-    painter.setBrush(ui::vertical_wash(box.y, box.bottom(), ui::theme::card, ui::theme::well));
-    painter.setPen(QPen(ui::to_qt(ui::theme::gold.with_alpha(0.75)), 2));
-    painter.drawPath(ui::plaque(box.inset(6), notch));
+    ui::stamp{"fighter plaque"}.draw(painter, box, [](QPainter& sheet, ui::rect face) {
+        sheet.setBrush(ui::vertical_wash(face.y, face.bottom(), ui::theme::card, ui::theme::well));
+        sheet.setPen(QPen(ui::to_qt(ui::theme::gold.with_alpha(0.75)), 2));
+        sheet.drawPath(ui::plaque(face.inset(6), notch));
+    });
 }
 
 void paint_glow(QPainter& painter, ui::rect box) {

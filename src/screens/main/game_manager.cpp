@@ -10,11 +10,23 @@
 #include "screens/main/season_backdrop.hpp"
 #include "screens/main/set_name_plane.hpp"
 #include "screens/main/status_plane.hpp"
+#include "screens/main/tupo_plane.hpp"
+#include "screens/map/map_plane.hpp"
+#include "screens/panels/home_plane.hpp"
+#include "screens/panels/liandan_plane.hpp"
+#include "screens/panels/paimai_plane.hpp"
+#include "ui/schedule.hpp"
 
 namespace qingya {
 namespace {
 
 game_manager* live_scene = nullptr;
+
+// Screens with elaborate pictures are made in spare time, so that those are painted before anybody opens them.
+template <class... Screens>
+void make_ahead(game_manager& scene) {
+    (ui::schedule::in_spare_time(scene, [&scene] { return scene.get<Screens>(), false; }), ...);
+}
 
 }  // namespace
 
@@ -46,6 +58,7 @@ void game_manager::start() {
     get<message_log>();
     const bool is_new_game = game_session::game_start();
     get<status_plane>().red_point_start();
+    make_ahead<map_plane, home_plane, liandan_plane, paimai_plane, tupo_plane>(*this);
     if (!is_new_game) return;
     get<creation_backdrop>();
     get<set_name_plane>().open();

@@ -57,11 +57,11 @@ void status_plane::add_vitals(ui::rect box) {
     player_head_image_ = &plaque.add<head_image_system>(inside.cut_left(184, 20).centered(184, 184));
     inside.cut_right(8, 0);
     ui::rect title = inside.cut_top(48, 8);
-    realm_text_ = &plaque.add<ui::label>(title.cut_right(150, 8), "", 30, ui::theme::gold).right().one_line();
+    realm_text_ = &plaque.add<ui::label>(title.cut_right(150, 8), "", 32, ui::theme::gold).right().one_line();
     name_text_ = &plaque.add<ui::label>(title, "", 38).one_line();
     const auto add_gauge = [&](int index, const char* name, ui::color fill) {
         ui::rect line = inside.row(index, 3, 10);
-        plaque.add<ui::label>(line.cut_left(66, 8), name, 30).muted().one_line();
+        plaque.add<ui::label>(line.cut_left(66, 8), name, 32).muted().one_line();
         return &plaque.add<ui::bar>(line, fill);
     };
     player_hp_slider_ = add_gauge(0, "血量", ui::theme::cinnabar);

@@ -1,6 +1,7 @@
 #include "screens/main/talent_select_plane.hpp"
 
 #include "core/character.hpp"
+#include "screens/common/empty_note.hpp"
 #include "screens/common/key_word_label.hpp"
 #include "screens/main/creation_backdrop.hpp"
 
@@ -87,7 +88,7 @@ void talent_select_plane::show_offers() {
         for (const talent& t : choice_.talents) creat_talent_button(row, t);
     }
     if (!choice_.tab && choice_.talents.empty())
-        offers_->add<ui::label>("这一世，生而为人，还是生而为妖？", ui::theme::large).muted().centered().sized(0, 500);
+        offers_->add<empty_note>("这一世，生而为人，还是生而为妖？").sized(0, 500);
 }
 
 void talent_select_plane::show_detail() {

@@ -2,6 +2,7 @@
 
 #include "activities/hand_in.hpp"
 #include "platform/text.hpp"
+#include "screens/common/empty_note.hpp"
 #include "screens/common/key_word_label.hpp"
 #include "ui/bar.hpp"
 #include "world/data_manager.hpp"
@@ -108,7 +109,7 @@ void task_plane::display_task() {
     set_task_button_->show(is_open && now_task_->id != book().now_set_task);
     end_task_button_->show(now_task_ && hand_in::can_hand_in(now_task_));
     if (!now_task_) {
-        detail_->add<ui::label>("展开左侧的分类，选一件来看").muted().centered().sized(0, 600);
+        detail_->add<empty_note>("展开左侧的分类，选一件来看").sized(0, 600);
         return;
     }
 
@@ -120,7 +121,7 @@ void task_plane::display_task() {
     auto& progress = goal.add<ui::bar>(ui::theme::jade).sized(0, 44);
     is_open ? progress.set(t.process, t.max_process, text::format("{0}/{1}", t.process, t.max_process))
             : progress.set(1, 1, "(已完成)");
-    if (is_new_ && t.during > 0) goal.add<ui::label>(text::format("剩余期限{0}月", t.during), 30).muted().right();
+    if (is_new_ && t.during > 0) goal.add<ui::label>(text::format("剩余期限{0}月", t.during), 32).muted().right();
     if (!t.is_tips) set_task_reward(t);
 }
 

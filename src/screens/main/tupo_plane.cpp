@@ -55,7 +55,15 @@ void paint_formation(QPainter& painter, ui::rect box, bool is_lit) {
 
 tupo_plane::tupo_plane() : window("境界突破", 2100, 960) {
     ui::rect page = area();
-    circle_ = &add<ui::node>(page.cut_left(820, 24));
+    const ui::rect floor = page.cut_left(820, 24);
+    const auto add_lines = [&](bool is_lit) {
+        return &add<ui::image>(floor, [is_lit](QPainter& painter, ui::rect box) {
+                    paint_formation(painter, box, is_lit);
+                }).paint_ahead();
+    };
+    dark_lines_ = add_lines(false);
+    lit_lines_ = add_lines(true);
+    circle_ = &add<ui::node>(floor);
     auto& buttons = add<ui::stack>(page.cut_bottom(96, 24), ui::row(48));
     buttons.add<ui::button>("护道大阵", [this] { breakthrough::place_formation([this] { refresh(); }); })
         .sub("放置五个灵宝");
@@ -81,8 +89,8 @@ void tupo_plane::show_formation() {
     const std::vector<ref<item>> herbs = breakthrough::formation();
     const ui::rect box = circle_->bounds();
     circle_->clear();
-    circle_->add<ui::image>(
-        box, [is_lit = !herbs.empty()](QPainter& painter, ui::rect area) { paint_formation(painter, area, is_lit); });
+    dark_lines_->set_visible(herbs.empty());
+    lit_lines_->set_visible(!herbs.empty());
     const ref<power_rank> track = breakthrough::chosen_track();
     circle_->add<ui::medallion>(box.centered(220, 220), power_rank::get_rank_name(track->type, track->rank + 1),
                                 herbs.empty() ? ui::theme::teal : ui::theme::cinnabar);

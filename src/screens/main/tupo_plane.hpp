@@ -21,6 +21,8 @@ private:
     void show_formation();
     void show_prospect();
 
+    ui::node* dark_lines_;
+    ui::node* lit_lines_;
     ui::node* circle_;
     ui::scroll_view* report_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/character.hpp"
 #include "core/wudao_class.hpp"
+#include "screens/common/empty_note.hpp"
 #include "ui/scroll_view.hpp"
 #include "world/data_manager.hpp"
 
@@ -16,7 +17,7 @@ void wudao_plane::open_wudao() {
         list.add<ui::button>(insight.get_name(level),
                              [info = insight.get_info(level)] { game().em->add_temp_event(info); });
     }
-    if (insights.empty()) add<ui::label>(area(), "尚无所悟。每逢突破境界，便可参悟一道。").muted().centered();
+    if (insights.empty()) add<empty_note>(area(), "尚无所悟。每逢突破境界，便可参悟一道。");
     open();
 }
 

@@ -81,7 +81,7 @@ map_drag::map_drag(std::function<void(int, map_type)> on_area, std::function<voi
     small_map_layer_ = &add<ui::node>(world_chart::sheet);
     big_map_layer_ = &add<ui::node>(world_chart::sheet);
     for (int index = 0; const travel::province& each : travel::provinces()) {
-        const rect board{0, 0, 380, 170};
+        const rect board{0, 0, 400, 222};
         const rect box = rect::around(name_site_of(each), board.w, board.h);
         big_map_layer_->add<signboard>(box, map_tool::get_zhou_name(each.zhou), 112, board, ui::theme::panel)
             .set_on_press([on_province, index] { on_province(index); });
@@ -89,11 +89,12 @@ map_drag::map_drag(std::function<void(int, map_type)> on_area, std::function<voi
     }
     banner_ = &add<ui::image>({0, 0, 84, 130}, landmarks::banner);
     banner_->let_pointer_through();
+    show_areas();
     set_zoom(first_zoom);
     switch_layers();
 }
 
-// In tiles, so that only what is looked at gets painted. They overlap to hide the seams.
+// In tiles, so that it can be painted a little at a time. They overlap to hide the seams.
 void map_drag::add_painting() {
     constexpr double side = 650, overlap = 8;
     for (double y = 0; y < world_chart::sheet.h; y += side) {
@@ -102,7 +103,7 @@ void map_drag::add_painting() {
             add<ui::image>(tile, [tile](QPainter& painter, rect) {
                 painter.translate(-tile.x, -tile.y);
                 world_chart::paint(painter, tile);
-            });
+            }).paint_ahead();
         }
     }
 }
@@ -110,8 +111,11 @@ void map_drag::add_painting() {
 void map_drag::show_areas() {
     constexpr double width = 300, picture_height = 180, board_height = 66;
     const int here = players_area();
+    const std::vector<travel::open_area> areas = travel::open_areas();
+    if (const std::pair now{here, areas}; std::exchange(drawn_, now) == now) return;
+
     small_map_layer_->clear();
-    for (const travel::open_area& each : travel::open_areas()) {
+    for (const travel::open_area& each : areas) {
         const point site = site_of(each.id);
         const rect box{site.x - width / 2, site.y + 24 - picture_height, width, picture_height + board_height};
         const rect board =
@@ -119,7 +123,8 @@ void map_drag::show_areas() {
         auto& sign = small_map_layer_->add<signboard>(box, each.name, 42, board,
                                                       each.id == here ? ui::theme::cinnabar : ui::theme::panel);
         sign.add<ui::image>({0, 0, width, picture_height},
-                            [each](QPainter& painter, rect frame) { landmarks::area(painter, frame, each); });
+                            [each](QPainter& painter, rect frame) { landmarks::area(painter, frame, each); })
+            .paint_ahead();
         sign.set_on_press([this, each] { on_area_(each.id, each.zhou); });
     }
     banner_->set_visible(here != area_id::none);

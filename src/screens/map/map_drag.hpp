@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "activities/travel.hpp"
 #include "ui/pan_view.hpp"
 
@@ -10,7 +12,7 @@ class map_drag : public ui::pan_view {
 public:
     map_drag(std::function<void(int area, map_type zhou)> on_area, std::function<void(int index)> on_province);
 
-    // Draws the open areas anew, with the player's banner.
+    // Brings the open areas and the player's banner up to date.
     void show_areas();
     void show_province(const travel::province& which);
     void look_at_area(int area);
@@ -27,6 +29,8 @@ private:
     ui::node* small_map_layer_;
     ui::node* big_map_layer_;
     ui::node* banner_;
+    // The player's area and the open ones, as they are drawn now.
+    std::optional<std::pair<int, std::vector<travel::open_area>>> drawn_;
 };
 
 }  // namespace qingya

@@ -83,7 +83,7 @@ void map_plane::display_map_info(int id) {
     ui::rect page = card.area();
     card.add<ui::heading>(page.cut_top(80, 4), place.name, ui::theme::heading);
     const std::string whereabouts = map_tool::get_zhou_name(place.zhou) + " · " + map_area_info::get(place.area).name;
-    card.add<ui::label>(page.cut_top(48), whereabouts, 30).muted();
+    card.add<ui::label>(page.cut_top(48), whereabouts, 32).muted();
     ui::rect buttons = page.cut_bottom(96);
     card.add<ui::button>(buttons.cut_left(190), "收起", [this] { close_cards(); });
     card.add<ui::button>(buttons, "前往").primary().on_press([this, id] {

@@ -156,7 +156,8 @@ void character_plane::open_jiaohu() {
             take();
             refresh();
         });
-        button.font_size(35).badge(std::to_string(offered.cost));
+        button.font_size(35);
+        if (offered.cost > 0) button.badge(std::to_string(offered.cost));
     }
 }
 

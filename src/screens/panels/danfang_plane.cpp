@@ -3,6 +3,7 @@
 #include "activities/recipe_cards.hpp"
 #include "core/element_tool.hpp"
 #include "platform/text.hpp"
+#include "screens/common/empty_note.hpp"
 #include "screens/panels/workshop_art.hpp"
 #include "ui/image.hpp"
 
@@ -46,7 +47,7 @@ void write_leaf(ui::node& card, ui::rect leaf, const default_danfang& record, bo
     }
 
     add_column(card, leaf.cut_right(76, 4), recipe_cards::upright(record.name), 58, theme::ink).bold();
-    add_column(card, leaf.cut_right(124, 8), recipe_cards::upright(record.effect), 30, theme::teal).top().spacing(1.3);
+    add_column(card, leaf.cut_right(126, 6), recipe_cards::upright(record.effect), 32, theme::teal).top().spacing(1.3);
     for (const std::string& line : recipe_cards::material_lines(record, false, is_from_book))
         add_column(card, leaf.cut_right(46, 0), line, 34, theme::ink).one_line().spacing(1.2);
 }
@@ -55,7 +56,7 @@ void write_leaf(ui::node& card, ui::rect leaf, const default_danfang& record, bo
 
 danfang_plane::danfang_plane(alchemy_bench& bench) : window("丹书", 2160, 1000), bench_(bench) {
     ui::rect page = area();
-    hint_ = &add<ui::label>(page.cut_bottom(44, 6), "", 30).muted().centered();
+    hint_ = &add<ui::label>(page.cut_bottom(44, 6), "", 32).muted().centered();
     cards_ = &add<ui::scroll_view>(page, ui::row(20, ui::align::start));
 }
 
@@ -80,7 +81,7 @@ void danfang_plane::open_liandan_history() {
 void danfang_plane::show_cards(shelf source, const std::vector<default_danfang>& records) {
     cards_->clear();
     for (const default_danfang& record : records) add_card(source, record);
-    if (records.empty()) cards_->add<ui::label>("空空如也", 44).muted().centered().sized(cards_->width(), 700);
+    if (records.empty()) cards_->add<empty_note>("空空如也").sized(cards_->width(), 700);
     hint_->set(bench_.is_editing() ? text::format("丹方将填入药槽{0}", bench_.now_solt_index + 1)
                                    : "先点开一个药槽,才能使用丹方");
     hint_->show(!records.empty());

@@ -32,7 +32,7 @@ void estate_view::resized() {
     frame_ = bounds();
     summary_ = &add<ui::card>(frame_.cut_right(400, 24), ui::column(10), 26);
     add<ui::card>(frame_.inset(-3)).accent(theme::gold);
-    add<ui::image>(frame_, estate_art::countryside);
+    add<ui::image>(frame_, estate_art::countryside).paint_ahead();
 }
 
 void estate_view::show_estate(const home& h) {
@@ -53,7 +53,8 @@ void estate_view::lay_out_grounds(ui::point extent) {
     if (home_bg_) home_bg_->remove();
     home_bg_ = &add<ui::pan_view>(frame_, sheet.w, sheet.h);
     home_bg_->set_zoom(zoom);
-    home_bg_->add<ui::image>(sheet, [court](QPainter& painter, rect box) { estate_art::grounds(painter, box, court); });
+    home_bg_->add<ui::image>(sheet, [court](QPainter& painter, rect box) { estate_art::grounds(painter, box, court); })
+        .paint_ahead();
     home_transform_ = &home_bg_->add<ui::node>(court);
 
     // Orders name their plot by column and row.
@@ -71,7 +72,7 @@ void estate_view::add_plot(const home& h, const ref<home_block>& plot) {
         rect::around(middle, 184, 184), [land = plot->type, building = plot->build.id](QPainter& painter, rect box) {
             estate_art::plot(painter, box, land, building);
         });
-    tile.on_press([plot] { estate_care::open_home_block(plot); });
+    tile.paint_ahead().on_press([plot] { estate_care::open_home_block(plot); });
     add_tag(tile, {26, 136, 132, 42}, plot->build.name, 30, theme::gold);
     if (plot->type != block_type::ordinary)
         add_tag(tile, {6, 6, 60, 32}, text::replace_all(plot->get_block_name(), "之地", ""), 22, theme::hairline);
@@ -97,7 +98,7 @@ void estate_view::summarise(const home& h) {
     for (const int id : {wupin_id::wood, wupin_id::stone, wupin_id::metal, wupin_id::iron_ore})
         add_line(item::get_item_by_id(item_type::wupin, id)->name,
                  std::to_string(h.this_bag->get_item_num(item_type::wupin, id)));
-    summary_->add<ui::label>("点选地块以建造或拆除", theme::small).muted().centered().sized(0, 80);
+    summary_->add<ui::label>("点选地块以建造或拆除", 32).muted().centered().sized(0, 80);
 }
 
 }  // namespace qingya

@@ -5,6 +5,7 @@
 #include "core/ids/event.hpp"
 #include "core/messages.hpp"
 #include "platform/text.hpp"
+#include "screens/common/empty_note.hpp"
 #include "ui/ui.hpp"
 #include "world/data_manager.hpp"
 #include "world/home.hpp"
@@ -16,9 +17,7 @@ namespace {
 using ui::rect;
 namespace theme = ui::theme;
 
-void add_empty_note(ui::node& list, const std::string& note) {
-    list.add<ui::label>(note).muted().centered().sized(0, 300);
-}
+void add_empty_note(ui::node& list, const std::string& note) { list.add<empty_note>(note).sized(0, list.height()); }
 
 }  // namespace
 
@@ -48,6 +47,8 @@ home_plane::home_plane() : window("", 2260, 1020), redraw_(*this, [this] { fill_
 
     add_residents_page(body);
     close_planes_[jobs] = job_list_transform_ = &add<ui::scroll_view>(body);
+    // Laid out now, so that the grounds are painted by the time they are visited.
+    if (!game().player_home->blocks.empty()) estate_->show_estate(*game().player_home);
 }
 
 void home_plane::add_residents_page(rect box) {

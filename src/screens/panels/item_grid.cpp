@@ -4,6 +4,7 @@
 #include "screens/common/colors.hpp"
 #include "ui/drawing.hpp"
 #include "ui/markup.hpp"
+#include "ui/stamp.hpp"
 #include "ui/text_block.hpp"
 
 namespace qingya {
@@ -60,9 +61,11 @@ private:
                                : chosen_ ? mix(theme::button_chosen, theme::well, 0.35)
                                          : theme::card;
         const ui::color face = mix(base, tint_, is_hovered() ? 0.2 : 0.12);
-        ui::draw_rounded(painter, bounds().inset(chosen_ ? 2 : cell_margin), corner_radius,
-                         ui::vertical_wash(0, height(), base, face),
-                         chosen_ ? theme::bright_gold : mix(theme::hairline, tint_, 0.45), chosen_ ? 4 : 2);
+        const ui::color line = chosen_ ? theme::bright_gold : mix(theme::hairline, tint_, 0.45);
+        ui::stamp{"item cell", {base, face, line}, {16, 0}}.draw(painter, bounds(), [&](QPainter& sheet, ui::rect box) {
+            ui::draw_rounded(sheet, box.inset(chosen_ ? 2 : cell_margin), corner_radius,
+                             ui::vertical_wash(0, box.h, base, face), line, chosen_ ? 4 : 2);
+        });
         name_.draw(painter, name_box(), {.ground = face});
         note_.draw(painter, note_box(), {.ink = chosen_ ? theme::bright_gold : theme::gold, .ground = face});
     }

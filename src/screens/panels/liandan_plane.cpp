@@ -3,6 +3,7 @@
 #include "core/element_tool.hpp"
 #include "platform/text.hpp"
 #include "screens/common/colors.hpp"
+#include "screens/common/empty_note.hpp"
 #include "screens/panels/workshop_art.hpp"
 #include "screens/panels/workshop_parts.hpp"
 
@@ -20,8 +21,8 @@ liandan_plane::liandan_plane() : window("炼丹", 2160, 980) {
     ui::rect hearth = page.cut_left(660, 40);
     danlu_button_ = &add<ui::button>(hearth.cut_bottom(96), "", [this] { bench_.select_danlu(); }).named("选择丹炉");
     durability_ = &add<ui::bar>(hearth.cut_bottom(40), ui::theme::jade);
-    cold_furnace_ = &add<ui::image>(hearth, furnace_picture(false));
-    lit_furnace_ = &add<ui::image>(hearth, furnace_picture(true));
+    cold_furnace_ = &add<ui::image>(hearth, furnace_picture(false)).paint_ahead();
+    lit_furnace_ = &add<ui::image>(hearth, furnace_picture(true)).paint_ahead();
 
     ui::rect footer = page.cut_bottom(96);
     liandan_button_ = &add<ui::button>(footer.cut_right(380), "开始炼丹", [this] { bench_.ask_liandan(); }).primary();
@@ -70,7 +71,7 @@ void liandan_plane::refresh() {
     liandan_button_->badge(std::to_string(bench_.get_liandan_ac_point()));
     slots_->clear();
     for (int index = 0; index < count_of(bench_.solt_materials); ++index) add_slot(index);
-    if (!bench_.now_danlu) slots_->add<ui::label>("先选一座丹炉", 38).muted().centered().sized(0, slots_->height());
+    if (!bench_.now_danlu) slots_->add<empty_note>("先选一座丹炉").sized(0, slots_->height());
     if (bench_.is_editing()) show_editor();
     editor_->set_visible(bench_.is_editing());
 }

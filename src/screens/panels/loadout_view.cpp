@@ -4,6 +4,7 @@
 #include "combat/skill_system.hpp"
 #include "core/messages.hpp"
 #include "platform/text.hpp"
+#include "screens/common/empty_note.hpp"
 #include "screens/common/key_word_label.hpp"
 #include "ui/panel.hpp"
 
@@ -46,12 +47,13 @@ loadout_view::loadout_view(ui::point size) : node({0, 0, size.x, size.y}) {
     tab_row = {tab_row.x + 4, tab_row.y, tab_row.w - 8 - ui::scroll_view::gutter, tab_row.h};
     labels_ = &add<ui::tabs>(tab_row, ui::tabs::captions{"已学功法", "已学心法"},
                              [this](int tab) { display_skill_bag(tab == skill_tab); });
-    add<ui::label>(page.cut_bottom(44, 6), "按住一格,向左拖入槽位即可装备", 30).muted().centered();
+    add<ui::label>(page.cut_bottom(44, 6), "按住一格,向左拖入槽位即可装备", 32).muted().centered();
     skill_bag_ = &add<item_grid>(page, page.h / 4, least_tiles);
 }
 
 void loadout_view::start() {
     info_->clear();
+    info_->add<empty_note>("点选心法或功法,查看详情").sized(0, info_->height());
     display_skill_bag(loadout::method() != nullptr);
 }
 

@@ -58,11 +58,10 @@ void paint_emblem(QPainter& painter, rect box, const std::string& emblem) {
 }
 
 ui::image::artist stand_with(const ref<item>& piece) {
-    if (!piece) return paint_hall;
+    if (!piece) return {};
     const bool is_known = piece->rank != item_rank::none;
     const ui::color halo = is_known ? to_ui(color_tool::get_item_rank_color(piece->rank)) : theme::muted;
     return [halo, emblem = is_known ? text::characters(piece->name).at(0) : "？"](QPainter& painter, rect box) {
-        paint_hall(painter, box);
         paint_casket(painter, box, halo);
         paint_emblem(painter, box, emblem);
     };
@@ -100,7 +99,9 @@ void paimai_plane::add_stage(rect box) {
     jingjia_price_text_ = &add<ui::label>(rival.column(1, 2), "", 32, theme::alert).one_line();
     bidders_ = &add<ui::stack>(box.cut_bottom(150, 12), ui::row(8));
 
-    stand_ = &add<ui::image>(box.cut_left(480, 28));
+    const rect hall = box.cut_left(480, 28);
+    add<ui::image>(hall, paint_hall).paint_ahead();
+    stand_ = &add<ui::image>(hall);
     good_name_ = &add<ui::heading>(box.cut_top(76), "", theme::heading).one_line();
     now_good_text_ = &add<ui::scroll_view>(box).add<ui::label>("", 32);
 }

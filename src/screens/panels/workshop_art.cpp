@@ -1,6 +1,7 @@
 #include "screens/panels/workshop_art.hpp"
 
 #include "ui/drawing.hpp"
+#include "ui/stamp.hpp"
 
 namespace qingya::workshop_art {
 namespace {
@@ -131,11 +132,14 @@ void talisman_paper(QPainter& painter, ui::rect box) {
 }
 
 void recipe_paper(QPainter& painter, ui::rect box) {
-    const QBrush aged = ui::vertical_wash(box.y, box.bottom(), theme::paper, mix(theme::paper, theme::gold, 0.35));
-    ui::draw_rounded(painter, box.inset(1), 6, aged, theme::gold);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(brush_stroke(theme::cinnabar.with_alpha(0.7), 3));
-    painter.drawRect(ui::to_qt(box.inset(12)));
+    ui::stamp{"recipe paper", {}, {18, 0}}.draw(painter, box, [](QPainter& sheet, ui::rect leaf) {
+        const QBrush aged =
+            ui::vertical_wash(leaf.y, leaf.bottom(), theme::paper, mix(theme::paper, theme::gold, 0.35));
+        ui::draw_rounded(sheet, leaf.inset(1), 6, aged, theme::gold);
+        sheet.setBrush(Qt::NoBrush);
+        sheet.setPen(brush_stroke(theme::cinnabar.with_alpha(0.7), 3));
+        sheet.drawRect(ui::to_qt(leaf.inset(12)));
+    });
 }
 
 }  // namespace qingya::workshop_art

@@ -2,6 +2,7 @@
 
 #include "platform/text.hpp"
 #include "screens/common/colors.hpp"
+#include "screens/common/empty_note.hpp"
 #include "world/data_manager.hpp"
 
 namespace qingya {
@@ -14,7 +15,7 @@ void add_row(ui::node& page, const ingredient_row& row, ui::action pick) {
     } else {
         line.add<ui::label>("　" + row.caption, 36).sized(0, ui::theme::touch);
     }
-    line.add<ui::label>(text::format("需 {0}", row.needed), 30).muted().right().sized(130, ui::theme::touch);
+    line.add<ui::label>(text::format("需 {0}", row.needed), 32).muted().right().sized(130, ui::theme::touch);
     line.add<ui::label>(row.count, 38, ui::theme::bright_gold).centered().sized(220, ui::theme::touch);
 }
 
@@ -69,7 +70,7 @@ void recipe_window::show_recipe(const item& recipe, const std::string& descripti
 void recipe_window::show_notice(const std::string& notice) {
     recipes_->clear_choice();
     page_->clear();
-    page_->add<ui::label>(notice, 38).muted().centered().sized(0, page_->height());
+    page_->add<empty_note>(notice).sized(0, page_->height());
 }
 
 }  // namespace qingya

@@ -41,6 +41,17 @@ bool starts_fight(const event_entity& story, int index) {
     return index < count_of(choices) && std::next(choices.begin(), index)->second == choice::fight;
 }
 
+// A single line is a notice, and stands in the middle without its indent.
+void add_text(ui::node& page, const std::string& story) {
+    constexpr int size = 38;
+    auto& words = page.add<key_word_label>(size);
+    words.set_string(story, true, false);
+    if (words.height() > 2 * size) return;
+    constexpr std::string_view indent = "　　";
+    if (story.starts_with(indent)) words.set_string(story.substr(indent.size()), true, false);
+    words.centered();
+}
+
 ui::scroll_view& add_choices(ui::node& frame, event_entity& story, double room) {
     const ui::layout flow = choice_layout(story, room);
     const double width = flow.columns > 1 ? text_width : single_choice_width;
@@ -70,7 +81,7 @@ void event_window::draw(event_entity& story) {
     clear();
     auto& frame = add<ui::panel>();
     auto& page = frame.add<ui::scroll_view>({0, 0, text_width + ui::scroll_view::gutter, most_height});
-    page.add<key_word_label>(38).set_string(story.info, true, false);
+    add_text(page, story.info);
     const double text_height = page.content_length();
     const double room_left = most_height - rule_height - text_height;
     auto& choices = add_choices(frame, story, room_left);
@@ -83,7 +94,7 @@ void event_window::draw(event_entity& story) {
     inside.w += ui::scroll_view::gutter;
     choices.place(inside.cut_bottom(choice_height, 0).centered(choices.width(), choice_height));
     frame.add<ui::divider>(inside.cut_bottom(rule_height, 0).centered(text_width, 12));
-    page.place(inside);
+    page.place(inside.centered(inside.w, std::min(inside.h, text_height)));
 }
 
 }  // namespace qingya

@@ -43,7 +43,7 @@ main_menu::main_menu(bool plays_intro) : node(ui::canvas_area) {
 void main_menu::add_title() {
     add<ui::label>({670, 90, 900, 260}, "青崖岁月", 210).on_paper().bold().one_line().right();
     add<ui::image>({1590, 216, 66, 116}, paint_seal);
-    add<ui::label>({40, 1010, 600, 50}, "试玩版：" + application::version(), ui::theme::small).outlined();
+    add<ui::label>({40, 24, 600, 50}, "试玩版：" + application::version(), 32).on_paper();
 }
 
 void main_menu::add_buttons() {

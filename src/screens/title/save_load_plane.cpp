@@ -2,6 +2,7 @@
 
 #include "activities/game_session.hpp"
 #include "platform/text.hpp"
+#include "screens/common/empty_note.hpp"
 #include "ui/image.hpp"
 #include "world/save_info.hpp"
 
@@ -29,7 +30,9 @@ void save_load_plane::open_list() {
 
 void save_load_plane::rebuild() {
     rows_.clear();
-    for (const save_slots::row& slot : save_slots::list()) add_row(slot);
+    const std::vector<save_slots::row> slots = save_slots::list();
+    for (const save_slots::row& slot : slots) add_row(slot);
+    if (slots.size() == 1 && !slots.front().can_load) rows_.add<empty_note>("还没有可以读取的存档").sized(0, 540);
 }
 
 void save_load_plane::add_row(const save_slots::row& slot) {
@@ -45,19 +48,21 @@ void save_load_plane::add_row(const save_slots::row& slot) {
     const int index = slot.index;
     if (slot.can_load) row.add<ui::button>(load_box, "读取", [index] { game_session::load_game(index); }).choose();
     if (slot.can_delete) {
-        row.add<ui::button>(delete_box, is_auto ? "清除" : "删除", [this, index] {
-               base_save::delete_save_slot(index);
-               rebuild();
-           }).accent(ui::theme::cinnabar);
+        row.add<ui::button>(delete_box, is_auto ? "清除" : "删除",
+                            [this, index] {
+                                base_save::delete_save_slot(index);
+                                rebuild();
+                            })
+            .accent(ui::theme::cinnabar);
     }
 
-    ui::rect who = rest.cut_left(440);
+    ui::rect who = rest.cut_left(440, 48);
     if (!slot.version.empty()) row.add<ui::label>(who.cut_bottom(40, 0), slot.version, ui::theme::small).muted();
     row.add<ui::label>(who, slot.name, 44).one_line();
     if (slot.problem.empty())
         row.add<ui::label>(rest, compact_times(slot.times), 32).muted();
     else
-        row.add<ui::label>(rest, slot.problem, 30, ui::theme::alert);
+        row.add<ui::label>(rest, slot.problem, 32, ui::theme::alert);
 }
 
 }  // namespace qingya
