@@ -93,7 +93,7 @@ attribute_list profile(const character& c) {
 
 attribute_list qualities(const character& c) {
     return {
-        {"正义", std::to_string(c.justice)}, {"智慧", std::to_string(c.intelligence)}, {"福缘", text::number(c.lucky)}};
+        {"道义", std::to_string(c.justice)}, {"智慧", std::to_string(c.intelligence)}, {"福缘", text::number(c.lucky)}};
 }
 
 attribute_list elements(const character& c) {

@@ -40,7 +40,8 @@ std::string statistics(const fight_character& fc) {
 }
 
 std::vector<row> statuses(const fight_character& fc) {
-    constexpr int longest_shown = 100'000;
+    // Some statuses that never end start from 100,000 rounds and count down all the same.
+    constexpr int longest_shown = 10'000;
     std::vector<row> rows;
     for (const ref<fight_buff>& status : fc.buff_list) {
         rows.push_back({status->name, status->during > longest_shown ? "永久" : std::to_string(status->during),

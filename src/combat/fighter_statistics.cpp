@@ -22,6 +22,7 @@
 #include "core/ids/talent.hpp"
 #include "core/ids/wudao.hpp"
 #include "core/power_rank.hpp"
+#include "core/screens.hpp"
 #include "platform/numbers.hpp"
 #include "platform/text.hpp"
 
@@ -220,6 +221,7 @@ void write_back(fight_character& fc, const skill_system& method) {
     c.mp = c.mp == c.max_mp ? fc.max_mp : std::max(c.mp + (fc.max_mp - c.max_mp), 0.f);
     c.max_hp = fc.max_hp;
     c.max_mp = fc.max_mp;
+    if (c.is_player()) main_screen().update_hp_mp_slider();
     fc.hp = c.hp;
     if (method.mp_type == mp_type::half) fc.mp = c.mp;
 }

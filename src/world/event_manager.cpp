@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "combat/fight_plane.hpp"
 #include "core/ids/event.hpp"
 #include "events/event_entity.hpp"
 #include "platform/log.hpp"
@@ -82,6 +83,8 @@ void event_manager::insert_array_event(const event_batch& list) {
 }
 
 void event_manager::creat_event() {
+    // A wound can queue a death in mid-battle; the battle's end opens whatever has gathered.
+    if (battle().is_open()) return;
     while (!event_list.empty() && !event_entity::is_eventing) {
         const int id = pop_front(event_list);
         if (id == free_text || game_event::exists(id)) return event_entity::open(id);

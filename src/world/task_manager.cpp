@@ -20,6 +20,8 @@ void log_task(const std::string& line) { game_tips::update_text(line, tips_type:
 
 std::string your(const task& t) { return std::string("你的") + (t.is_tips ? "事项" : "任务") + "：" + t.get_name(); }
 
+std::string announcement(const task& t) { return "增加了新的事项：" + t.get_name(); }
+
 std::vector<ref<task>>& list_of(task_manager& book, const task& t) {
     return t.is_tips ? book.now_tip_task_list : book.now_task_list;
 }
@@ -63,7 +65,7 @@ void task_manager::add_task(ref<task> ta) {
     list_of(*this, *taken).push_back(taken);
     if (taken->is_tips) {
         log_task("你增加了新的事项：" + taken->get_name());
-        goal_notice = "增加了新的事项：" + taken->get_name();
+        goal_notice = announcement(*taken);
         main_screen().update_task_tips();
     } else {
         log_task("你接取了任务：" + taken->get_name());
@@ -104,7 +106,9 @@ void task_manager::track(int id) {
 }
 
 void task_manager::update_goal(int id) {
-    if (id != now_set_task) return;
+    const auto is_announced = [this](const ref<task>& t) { return announcement(*t) == goal_notice; };
+    const bool is_notice_stale = !goal_notice.empty() && !any_of(now_tip_task_list, is_announced);
+    if (id != now_set_task && !is_notice_stale) return;
     goal_notice.clear();
     main_screen().update_task_tips();
 }

@@ -34,6 +34,15 @@ protected:
     const std::string blow = skill::get_skill_by_id(skill_ids::basic_body_attack)->name;
 };
 
+TEST_F(battle_screen_test, a_story_queued_in_mid_battle_waits_for_its_end) {
+    start(event_id::avatar_trial);
+    game().em->add_temp_event("来迟的消息");
+    play("expect-not 来迟的消息");
+    battle().end_battle(battle_result::fled);
+    for (int page = 0; page < 5 && !user.shows("来迟的消息"); ++page) user.press(*user.pressables().back());
+    play("expect 来迟的消息");
+}
+
 TEST_F(battle_screen_test, a_first_battle_is_taught_and_won_by_presses) {
     game().is_fight_jiaocheng = false;
     play("event 3\npress 请化身赐教");

@@ -1,4 +1,5 @@
 #include "core/bag.hpp"
+#include "core/ids/buff.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/place.hpp"
@@ -8,6 +9,7 @@
 #include "events/talk_system.hpp"
 #include "platform/application.hpp"
 #include "platform/files.hpp"
+#include "platform/text.hpp"
 #include "screens/screen_test.hpp"
 #include "world/home.hpp"
 
@@ -25,6 +27,13 @@ protected:
         while (event_entity::current()) user.press(*user.pressables().back());
     }
 };
+
+TEST_F(main_road, the_bars_follow_when_a_wound_takes_effect) {
+    player->add_buff(buff_id::heavy_wound);
+    user.settle();
+    user.press("行动");
+    EXPECT_TRUE(user.shows(text::fixed(player->hp, 0) + "/" + text::fixed(player->max_hp, 0)));
+}
 
 TEST_F(screen_test, creation_leads_through_name_options_and_talents_to_the_opening) {
     skip_intro();

@@ -47,6 +47,8 @@ TEST_F(quest_book, a_checklist_item_ends_at_the_first_report_and_leads_on) {
     EXPECT_TRUE(book().contains_old_task(task_id::attend_auction));
     EXPECT_THAT(book().task_array(true), ElementsAre(Pair("行走九州", ElementsAre(task_id::consign_item))));
     EXPECT_THAT(book().get_goal_text(), HasSubstr("增加了新的事项"));
+    book().process_task(task_id::consign_item);
+    EXPECT_EQ(book().get_goal_text(), "当前没有追踪的任务目标");
 }
 
 TEST_F(quest_book, the_alchemy_lessons_follow_what_the_player_has_done) {
