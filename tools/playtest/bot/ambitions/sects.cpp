@@ -1,7 +1,8 @@
-// Ambitions within the two sects, and against the sword demon.
+// Ambitions within the two sects.
 #include "activities/breakthrough.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/ids/buff.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/place.hpp"
@@ -71,6 +72,28 @@ bool merge_sword_spirits(bot& b) {
     return true;
 }
 
+bool is_match_for_the_master() { return game().player->get_power() >= 75000; }
+
+int strike_when_strong(bot&) { return is_match_for_the_master() ? 0 : 1; }
+
+// A new master of the sect has the sword only once a battle calls for it.
+bool seize_guichen(bot& b) {
+    if (!is_match_for_the_master() || senses::has_seen(guichen_backlash)) return false;
+    if (const ref<item> sword = senses::held(item_type::weapon, weapon_id::guichen_sword)) {
+        use_item(b, sword, 1);
+        return true;
+    }
+    const ref<character> bearer = find_first(game().npcs, [](const ref<character>& c) {
+        return c->wields(weapon_id::guichen_sword) || c->contains_buff(buff_id::sword_master);
+    });
+    if (!bearer) return false;
+    // All that he carries goes to the winner, and what finds no room is dropped.
+    visit_shop(b, "琳琅铺");
+    sell_all_surplus(b);
+    b.press("关闭");
+    return start_interaction(b, bearer, "攻击");
+}
+
 // She sends for those alone who are away when she has recovered.
 bool keep_away_from_isle(bot& b) {
     const auto is_her_recovery = [](const auto& timer) {
@@ -86,16 +109,20 @@ bool keep_away_from_isle(bot& b) {
 std::vector<ambition> sect_ambitions() {
     return {
         {.name = "swordsmith",
-         .route = {sword_path, toad_demon_errand, toad_demon, toad_demon_rematch, heart_sword_forged,
-                   merge_spirits_second},
-         .quests = {task_id::sword_tournament, task_id::hear_of_toad_demon, task_id::toad_demon,
-                    task_id::forge_heart_sword},
+         .route = {sword_path, heart_sword_forged, merge_spirits_second},
+         .quests = {task_id::sword_tournament, task_id::forge_heart_sword},
          .steps = {forge_heart_sword, merge_sword_spirits, gather_sword_intent},
          .choices = {{sword_breakthrough_mode, sword_mode}},
-         .fights_to_flee = {toad_demon},
          .keepsakes = {{item_type::weapon, weapon_id::iron_sword},
                        {item_type::weapon, weapon_id::heart_sword},
                        {item_type::wupin, wupin_id::forging_token}}},
+        // On an easier setting 大师姐 slays the toad before there is a chance to flee.
+        {.name = "junior",
+         .route = {sword_path, toad_demon_errand, toad_demon, toad_demon_rematch},
+         .quests = {task_id::hear_of_toad_demon, task_id::toad_demon},
+         .choices = {{sword_breakthrough_mode, always<breakthrough::mode::ordinary>}},
+         .fights_to_flee = {toad_demon},
+         .difficulty = "极难"},
         // Whoever never meets 林子夜 is not warned.
         {.name = "unwarned",
          .route = {sword_path, elder_words_pondered, sect_gate_stand, sect_hall_stand, sword_demon_battle,
@@ -103,7 +130,13 @@ std::vector<ambition> sect_ambitions() {
          .quests = {task_id::sword_tournament},
          .fights_to_lose = {sword_demon_battle},
          .shunned = {map_info::get(place_id::shanhai_office).name}},
-        {.name = "avenger", .route = {wanderers_path, sword_demon_duel}, .quests = {task_id::defeat_sword_demon}},
+        {.name = "usurper",
+         .route = {sword_path, lin_ziye_met, villa_battle, attack, guichen_backlash},
+         .quests = {task_id::sword_tournament, task_id::report_sword_demon},
+         .steps = {seize_guichen},
+         .choices = {{attack, strike_when_strong}},
+         .keepsakes = {{item_type::weapon, weapon_id::guichen_sword}},
+         .story_people_can_die = true},
         {.name = "guardian",
          .route = {talisman_path, ferryman, ferryman_again, ice_leaf_guardian, foundling_pearl},
          .quests = {task_id::return_for_foundling, task_id::return_for_poisoning, task_id::find_ice_heart_leaf,

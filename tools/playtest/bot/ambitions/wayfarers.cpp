@@ -80,17 +80,22 @@ bool study_with_master(bot& b) {
 
 // No other source of intelligence lasts.
 bool fish_for_wisdom(bot& b) {
+    constexpr int room_for_a_catch = 6;
     if (game().player->get_data("zuilun_timer") < talks_for_insight) return false;
     if (game().player->intelligence >= intelligence_for_insight) return drink_up_to<skill_system::max_level>(b);
     const ref<item> fish = senses::held(item_type::food_mate, food_mate_id::wisdom_fish);
-    fish ? use_item(b, fish, fish->num) : put_to_sea(b);
+    if (fish) {
+        use_item(b, fish, fish->num);
+    } else {
+        senses::free_bag_space() < room_for_a_catch ? make_room(b) : put_to_sea(b);
+    }
     return true;
 }
 
 int fish_while_sound(bot&) {
     constexpr int homeward = 1, fishing = 2, margin = 60;
     const bool has_enough = game().player->this_bag->contains_item(item_type::food_mate, food_mate_id::wisdom_fish, 10);
-    return game().boat_life > margin && !has_enough ? fishing : homeward;
+    return game().boat_life > margin && !has_enough && senses::free_bag_space() > 0 ? fishing : homeward;
 }
 
 // 祁清澜
@@ -140,7 +145,7 @@ bool sail_until_wrecked(bot& b) {
 
 template <int Power>
 bool sail_to_the_deep(bot& b) {
-    constexpr int price_of_a_stout_boat = 130000;
+    constexpr int price_of_a_stout_boat = 12000;
     const bool can_sail = game().boat_id != data_manager::no_boat || senses::copper() > price_of_a_stout_boat;
     if (has_seen(fish_men_horde) || game().partners.empty() || game().player->get_power() < Power || !can_sail)
         return false;
@@ -148,11 +153,27 @@ bool sail_to_the_deep(bot& b) {
     return true;
 }
 
+int sail_out_until_horde(bot&) {
+    constexpr int outward = 0, homeward = 1, wear_homeward = 15;
+    const bool can_go_on = !has_seen(fish_men_horde) && game().boat_life > wear_homeward * (game().boat_length + 5);
+    return can_go_on ? outward : homeward;
+}
+
+// With the second boat of the yard, the first that lasts so far.
+ambition to_the_deep(ambition voyage) {
+    append(voyage.route, std::vector{fish_men_horde, deep_sea_lure, deep_sea_beast});
+    voyage.choices = {{boat_yard, always<1>}, {voyage_menu, sail_out_until_horde}};
+    voyage.shunned = {"出海"};
+    return with_qinglan(voyage);
+}
+
 // The hunting office and the law
 
 bool read_task_board(bot& b) { return game().task_list.contains(mechanical_beast_offer) && seek_event(b, task_board); }
 
 bool is_match_for_the_law() { return game().player->get_power() >= 70000; }
+
+int strike_when_strong(bot&) { return is_match_for_the_law() ? 0 : 1; }
 
 // A killing counts only where it is seen.
 bool commit_murder(bot& b) {
@@ -165,24 +186,13 @@ bool commit_murder(bot& b) {
     return true;
 }
 
-bool seize_guichen(bot& b) {
-    if (!is_match_for_the_law() || has_seen(guichen_backlash)) return false;
-    if (const ref<item> sword = senses::held(item_type::weapon, weapon_id::guichen_sword)) {
-        use_item(b, sword, 1);
-        return true;
-    }
-    const ref<character> bearer =
-        find_first(game().npcs, [](const ref<character>& c) { return c->wields(weapon_id::guichen_sword); });
-    return bearer && start_interaction(b, bearer, "攻击");
-}
-
 // A retreat would let the bounty fade. One life ends under the phoenix, the next under the axe.
 bool await_the_law(bot& b) {
     constexpr int beyond_pardon = 6;
     if (!is_match_for_the_law()) return false;
-    if (game().player->get_reward_level() < beyond_pardon || !contains(b.findings.fights_seen, phoenix_guard))
-        return pass_month(b);
-    return travel_to(b, place_id::capital) && start_action(b, "自首");
+    if (game().player->get_reward_level() == beyond_pardon && contains(b.findings.fights_seen, phoenix_guard))
+        b.purpose.fights_to_lose = {arrest};
+    return pass_month(b);
 }
 
 }  // namespace
@@ -203,15 +213,11 @@ std::vector<ambition> wayfarer_ambitions() {
                       .achievements = {achievement_id::married_qi_qinglan},
                       .steps = {propose},
                       .difficulty = "标准"}),
-        with_qinglan({.name = "diver",
-                      .route = {mermaid_gift, fish_men_horde, deep_sea_lure, deep_sea_beast, deep_sea_ashore},
-                      .steps = {sail_to_the_deep<10000>},
-                      .fights_to_lose = {deep_sea_beast},
-                      .shunned = {"出海"}}),
-        with_qinglan({.name = "harpooner",
-                      .route = {fish_men_horde, deep_sea_lure, deep_sea_beast, deep_sea_beast_slain},
-                      .steps = {sail_to_the_deep<40000>},
-                      .shunned = {"出海"}}),
+        to_the_deep({.name = "diver",
+                     .route = {mermaid_gift, deep_sea_ashore},
+                     .steps = {sail_to_the_deep<10000>},
+                     .fights_to_lose = {deep_sea_beast}}),
+        to_the_deep({.name = "harpooner", .route = {deep_sea_beast_slain}, .steps = {sail_to_the_deep<40000>}}),
         {.name = "castaway",
          .route = {shipwreck},
          .steps = {sail_until_wrecked},
@@ -222,11 +228,10 @@ std::vector<ambition> wayfarer_ambitions() {
          .steps = {read_task_board},
          .fights_to_lose = {mechanical_beast}},
         {.name = "outlaw",
-         .route = {attack, guichen_backlash, arrest, great_bird, phoenix_guard, execution},
-         .steps = {commit_murder, seize_guichen, await_the_law},
-         .choices = {{attack_won, always<1>}},
-         .keepsakes = {{item_type::weapon, weapon_id::guichen_sword}},
-         .story_people_can_die = true},
+         .route = {arrest, great_bird, phoenix_guard, execution},
+         .steps = {commit_murder, await_the_law},
+         .choices = {{attack, strike_when_strong}, {attack_won, always<1>}},
+         .shunned = {"自首"}},
     };
 }
 

@@ -69,6 +69,13 @@ bool travel_by_map(bot& b, const map_info& place) {
     return b.press("前往");
 }
 
+// At once, or the usual visit might sell what was just bought.
+void buy_and_leave(bot& b, const std::string& ware, int count) {
+    if (!b.is_at("store_plane")) return;
+    buy(b, ware, count);
+    b.press("关闭");
+}
+
 }  // namespace
 
 bool open_actions(bot& b) {
@@ -166,7 +173,7 @@ void visit_shop(bot& b, const std::string& shop) {
 
 void buy_in_city(bot& b, const std::string& shop, const std::string& ware, int count) {
     visit_shop(b, shop);
-    if (b.is_at("store_plane")) buy(b, ware, count);
+    buy_and_leave(b, ware, count);
     return_to_main_screen(b);
 }
 
@@ -176,9 +183,7 @@ ref<item> obtain(bot& b, const std::string& shop, item_type type, int id, int co
 }
 
 void buy_at(bot& b, int door_event, const item& ware, int count) {
-    if (seek_event(b, door_event) && take_choice(b, 0) && b.is_at("store_plane")) buy(b, ware._name(), count);
-    // At once, or the usual visit would sell what was just bought.
-    b.press("关闭");
+    if (seek_event(b, door_event) && take_choice(b, 0)) buy_and_leave(b, ware._name(), count);
 }
 
 void meet_somebody(bot& b) {

@@ -27,6 +27,7 @@ void answer_number(bot& b, int wanted);
 void go_shopping(bot& b);
 // In the shop that is in front.
 void buy(bot& b, const std::string& ware, int count);
+void sell_all_surplus(bot& b);
 void brew(bot& b);
 void follow_recipe(bot& b);
 void make_talisman(bot& b);

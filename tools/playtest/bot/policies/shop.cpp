@@ -38,12 +38,13 @@ bool is_owned(const good& offer) {
     return false;
 }
 
-// The best herbs and a first bag are kept, and story goods for as long as there is room.
+// The best herbs, unread books and a first bag are kept, and story goods for as long as there is room.
 std::vector<ref<item>> dispensable(const bot& b) {
     std::vector<ref<item>> kept;
     int herb_count = 0;
     for (const ref<item>& herb : senses::herbs())
         if (std::exchange(herb_count, herb_count + herb->num) < breakthrough::formation_size) kept.push_back(herb);
+    append(kept, game().player->this_bag->get_no_read_book());
     return filter(game().player->this_bag->get_list_no_equip(), [&](const ref<item>& entry) {
         if (entry->type == item_type::chest && !game().player->chest) return false;
         return entry->can_discard && (entry->type != item_type::wupin || senses::free_bag_space() < 2) &&
@@ -51,16 +52,20 @@ std::vector<ref<item>> dispensable(const bot& b) {
     });
 }
 
+bool sell(bot& b, const item& entry) {
+    if (!b.tap(b.look().find_starting("所有")) || !b.tap(entry._name()) || !b.tap("出售")) return false;
+    answer_number(b, std::numeric_limits<int>::max());
+    answer_prompts(b);
+    b.tap("收起");
+    return true;
+}
+
 void sell_surplus(bot& b) {
     const auto is_poor = [] { return senses::copper() < 100 * std::pow(4, game().player->max_rank() - 1); };
     const int wanted_room = std::max(3, game().player->this_bag->space / 4);
     for (int left = most_sales; left > 0 && (senses::free_bag_space() < wanted_room || is_poor()); --left) {
         const std::vector<ref<item>> surplus = dispensable(b);
-        if (surplus.empty() || !b.tap(b.look().find_starting("所有"))) return;
-        if (!b.tap(b.luck.pick(surplus)->_name()) || !b.tap("出售")) return;
-        answer_number(b, std::numeric_limits<int>::max());
-        answer_prompts(b);
-        b.tap("收起");
+        if (surplus.empty() || !sell(b, *b.luck.pick(surplus))) return;
     }
 }
 
@@ -105,6 +110,10 @@ void buy(bot& b, const std::string& ware, int count) {
     answer_number(b, count);
     answer_prompts(b);
     b.tap("收起");
+}
+
+void sell_all_surplus(bot& b) {
+    for (const ref<item>& entry : dispensable(b)) sell(b, *entry);
 }
 
 void go_shopping(bot& b) {

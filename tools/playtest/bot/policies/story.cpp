@@ -38,10 +38,11 @@ option option_of(const event_entity& story, const control& button) {
 double usual_appeal(bot& b, option offered) {
     if (offered.value == choice::fight) {
         if (senses::odds() >= b.temper.wanted_odds) return 30;
+        if (b.purpose.is_set()) return last_resort;
         const bool is_unseen = !contains(b.findings.fights_seen, event_entity::current()->this_event.id);
         return b.luck.chance(b.temper.daring * (is_unseen ? 15 : senses::odds())) ? strongly : last_resort;
     }
-    if (contains(deadly_events, offered.value)) return b.on_whim() ? 1 : last_resort;
+    if (contains(deadly_events, offered.value)) return !b.purpose.is_set() && b.on_whim() ? 1 : last_resort;
     if (offered.value >= 0 && b.temper.is_ambitious && !contains(b.findings.events_seen, offered.value)) return 1000;
     if (offered.value >= 0) return senses::has_seen(offered.value) ? 2 : 10;
     return offered.value == choice::close ? 1 : strongly;
