@@ -19,8 +19,20 @@ namespace fs = std::filesystem;
 constexpr std::string_view reading = "读取";
 constexpr std::string_view writing = "写入";
 
+// What a player can put right is said in the player's language.
+std::string cause_of(const std::error_code& error) {
+    switch (error.value()) {
+        case ENOSPC:
+        case EDQUOT: return "磁盘空间不足";
+        case EROFS: return "磁盘是只读的";
+        case EACCES:
+        case EPERM: return "没有权限";
+        default: return error.message();
+    }
+}
+
 void require(const std::error_code& error, std::string_view doing, const path& target) {
-    if (error) throw failure(text::format("无法{0}{1}:{2}", doing, target.string(), error.message()));
+    if (error) throw failure(text::format("无法{0}{1}:{2}", doing, target.string(), cause_of(error)));
 }
 
 void announce(const path& target) {

@@ -60,6 +60,11 @@ TEST_F(disk_trouble, a_folder_that_takes_no_writes_is_reported_and_the_game_goes
     EXPECT_FALSE(errors.empty());
 }
 
+TEST_F(disk_trouble, a_full_disk_is_named_in_words_that_a_player_knows) {
+    EXPECT_THAT([] { file_tool::write_all_text("/dev/full", "?"); },
+                testing::ThrowsMessage<failure>(HasSubstr("磁盘空间不足")));
+}
+
 TEST_F(disk_trouble, damaged_names_and_records_are_reported_and_left_alone) {
     const auto damaged = {"game_data1/random_name.bin", "base/achievement.bin", "base/combo.bin", "base/data.bin"};
     begin_new_game();
