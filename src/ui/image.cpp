@@ -10,6 +10,8 @@ namespace qingya::ui {
 namespace {
 
 constexpr double most_pixels = 6e6;
+// A larger picture is not worth painting again for a small change of size.
+constexpr double most_area_painted_exactly = 400 * 400;
 // That of the window as it first opens. It also bounds the memory of pictures that may never be looked at.
 constexpr double usual_scale = 2.0 / 3;
 
@@ -64,7 +66,8 @@ void image::paint(QPainter& painter) {
 
     // After a zoom, the picture at hand does until there is time for one of the right size.
     const double sharpness = static_cast<double>(cache_->width()) / pixel_size(bounds(), scale).width();
-    const bool is_sharp = sharpness >= 0.85 && sharpness <= 1.6;
+    const bool is_large = width() * height() > most_area_painted_exactly;
+    const bool is_sharp = sharpness == 1 || (is_large && sharpness >= 0.85 && sharpness <= 1.6);
     if (is_sharp || std::exchange(wanted_scale_, scale) > 0) return;
     const auto sharpen = [this] {
         const double wanted = std::exchange(wanted_scale_, 0);

@@ -68,7 +68,7 @@ struct ridge {
 void paint_sky(QPainter& painter, rect view, const palette& colors, bool is_night) {
     painter.fillRect(to_qt(view.inset(-2)), vertical_wash(view.y, view.bottom() - 400, colors.sky, colors.mist));
     // The moon stands high and small, clear of a battle's tiles.
-    const QPointF sun = is_night ? QPointF(1680, view.y + 68) : QPointF(1850, view.bottom() - 820);
+    const QPointF sun = is_night ? QPointF(1680, view.y + 68) : QPointF(1850, view.bottom() - 776);
     const double radius = is_night ? 42 : 66;
     QRadialGradient glow(sun, 300);
     glow.setColorAt(0, to_qt(colors.sun.with_alpha(0.3)));

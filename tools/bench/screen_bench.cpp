@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QWidget>
 #include <chrono>
 #include <ctime>
 
@@ -31,7 +32,7 @@ namespace {
 // More than a busy year writes.
 constexpr int log_lines = 600;
 // Pictures are painted ahead meanwhile.
-constexpr float seconds_to_look_around = 2;
+constexpr float seconds_to_look_around = 5;
 
 void fill_log_and_bag() {
     for (int line = 0; line < log_lines; ++line) {
@@ -58,10 +59,19 @@ timing time_of(const action& step) {
             1000.0 * (std::clock() - cpu_start) / CLOCKS_PER_SEC};
 }
 
+struct paint_watch : QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return has_painted |= event->type() == QEvent::Paint, false; }
+    bool has_painted = false;
+};
+
 // Finding a button is the driver's work and not the game's, so only the press itself is timed.
 timing time_of_press(const std::string& caption) {
     const ui::point position = user().aim_at(user().find_pressable(caption));
-    return time_of([position] { user().press_at(position); });
+    paint_watch watch;
+    user().game_shell().canvas().surface().installEventFilter(&watch);
+    const timing taken = time_of([position] { user().press_at(position); });
+    if (!watch.has_painted) user().errors.push_back("no frame followed the press of " + caption);
+    return taken;
 }
 
 // From a press to its finished frame, the first time in a game: `way` leads to the screen, and its last press is timed.

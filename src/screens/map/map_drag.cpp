@@ -5,6 +5,7 @@
 #include "screens/map/world_chart.hpp"
 #include "ui/image.hpp"
 #include "ui/label.hpp"
+#include "ui/stamp.hpp"
 #include "world/data_manager.hpp"
 #include "world/map_area_info.hpp"
 #include "world/map_info.hpp"
@@ -16,8 +17,6 @@ namespace {
 using ui::point;
 using ui::rect;
 
-// Near enough to 1 that choosing a province does not have the tiles painted again.
-constexpr double first_zoom = 0.86;
 constexpr double least_zoom_for_areas = 0.6;
 
 point site_of(int area) {
@@ -66,7 +65,9 @@ private:
         QPen dots = brushwork::pen(ui::theme::cinnabar, 11);
         dots.setDashPattern({0.6, 2.2});
         painter.strokePath(arc, dots);
-        brushwork::mist(painter, rect::around(to_, 420, 300), ui::color{0xfff0b0}.with_alpha(0.9));
+        ui::stamp{"destination glow"}.draw(painter, rect::around(to_, 420, 300), [](QPainter& sheet, rect box) {
+            brushwork::mist(sheet, box, ui::color{0xfff0b0}.with_alpha(0.9));
+        });
     }
 
     point from_, to_;
@@ -90,7 +91,6 @@ map_drag::map_drag(std::function<void(int, map_type)> on_area, std::function<voi
     banner_ = &add<ui::image>({0, 0, 84, 130}, landmarks::banner);
     banner_->let_pointer_through();
     show_areas();
-    set_zoom(first_zoom);
     switch_layers();
 }
 
