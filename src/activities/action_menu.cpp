@@ -4,7 +4,7 @@
 #include "combat/skill_system.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
-#include "core/ids/area.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/combo.hpp"
 #include "core/ids/event.hpp"
@@ -17,6 +17,7 @@
 #include "core/life_skill.hpp"
 #include "core/messages.hpp"
 #include "core/num_tool.hpp"
+#include "core/pen_name.hpp"
 #include "core/power_rank.hpp"
 #include "core/scene_state.hpp"
 #include "platform/numbers.hpp"
@@ -46,7 +47,6 @@ void offered_action::take() const {
 namespace action_menu {
 namespace {
 
-const std::string snake_trail_flag = "shouliejushe";
 constexpr float snake_trail_end = 5;
 constexpr float heart_demon_share = 0.7f;
 constexpr int silk_per_sale = 10;
@@ -96,7 +96,8 @@ action_list cultivation(const ref<character>& player) {
         list.emplace_back("突破心法", 0, event_id::method_breakthrough);
     }
     if (can_face_heart_demon(player)) list.emplace_back("斩心魔", 0, event_id::heart_demon);
-    if (player->get_data("ganwufulu") > 0) list.emplace_back("感悟意象", 0, event_id::talisman_insight);
+    if (player->get_data(character_key::talisman_insights) > 0)
+        list.emplace_back("感悟意象", 0, event_id::talisman_insight);
     return list;
 }
 
@@ -110,7 +111,7 @@ action_list sect() {
                           [seat] { map_tool::move_to_place(seat, false, true); });
     }
     for (const char* caption : {"攻击山门[未开放]", "背叛宗门[未开放]"}) {
-        list.emplace_back(caption, 0, [] { game().em->insert_temp_event("未开放,敬请期待!"); });
+        list.emplace_back(caption, 0, [] { tell_next("未开放,敬请期待!"); });
     }
     return list;
 }
@@ -122,21 +123,19 @@ action_list faction(const ref<character>& player) {
     return list;
 }
 
-bool has_estate() { return game().player_home->area_id != area_id::none; }
-
 void add_wilderness(action_list& list, const place_entity& here) {
     if (!contains(map_tool::get_maoxian_list(true), here.id)) return;
     list.emplace_back("区域探索", 0, event_id::exploration_entry);
-    if (!here.contains_data("area_complate") || has_estate()) return;
+    if (!here.contains_data(place_key::fully_explored) || game().has_estate()) return;
     list.emplace_back("家园选址", 0, event_id::homestead_search);
     if (text::contains(game().player_home->name, here.name))
         list.emplace_back("建造家园", 0, event_id::homestead_build);
 }
 
 void add_silk_trade(action_list& list, const ref<character>& player) {
-    if (!player->datas.contains("spider_solt_slik")) return;
-    const bool can_sell =
-        is_in_city() && player->this_bag->contains_item(item_type::lingbao, lingbao_id::spider_silk, silk_per_sale);
+    if (!player->datas.contains(character_key::knows_silk_trade)) return;
+    const bool can_sell = game().is_in_city() &&
+                          player->this_bag->contains_item(item_type::lingbao, lingbao_id::spider_silk, silk_per_sale);
     list.emplace_back("贩丝", can_sell ? 60 : 0, event_id::sell_silk);
 }
 
@@ -152,7 +151,7 @@ void add_city(action_list& list, const ref<character>& player) {
         list.emplace_back("铁匠铺", 0, [] { panels().open_creat_item_plane(game().shenjiang_store); });
     if (!player->contains_life_skill(life_skill_id::medicine)) list.emplace_back("医馆", 0, event_id::learn_medicine);
     if (player->reward > 0) list.emplace_back("自首", 0, event_id::give_oneself_up);
-    if (!has_estate()) list.emplace_back("购置地产", 20, event_id::estate_market);
+    if (!game().has_estate()) list.emplace_back("购置地产", 20, event_id::estate_market);
 }
 
 offered_action hunt(const hugebeast& beast, bool is_master) {
@@ -164,7 +163,7 @@ offered_action hunt(const hugebeast& beast, bool is_master) {
 }
 
 void add_local_stories(action_list& list) {
-    const float trail = value_or(game().temp_value, snake_trail_flag, snake_trail_end);
+    const float trail = value_or(game().temp_value, story_key::snake_trail, snake_trail_end);
     if (trail < snake_trail_end && map_tool::get_place_zhou(game().now_place) == map_type::xuanzhou) {
         list.emplace_back("调查巨蛇行踪" + num_tool::OneBitNumberToChinese(to_int(trail)), 60, follow_snake_trail);
     }
@@ -180,7 +179,7 @@ action_list current_place(const ref<character>& player) {
     add_all(list, here->ac_list);
     add_wilderness(list, *here);
     add_silk_trade(list, player);
-    if (is_in_city()) add_city(list, player);
+    if (game().is_in_city()) add_city(list, player);
     if (here->beast && player->is_hunt())
         list.push_back(hunt(*here->beast, player->has_combo(combo_id::master_hunter)));
     if (!here->this_bag->get_list().empty()) list.emplace_back("查看遗留物", 0, event_id::left_items);
@@ -211,8 +210,6 @@ bool check_can_move() {
     return game().can_move_map;
 }
 
-bool is_in_city() { return text::contains(game().now_stay_place()->name, "城区"); }
-
 std::array<action_list, column_count> columns() {
     const ref<character> player = game().player;
     return {personal_life(player), cultivation(player), sect(), faction(player), current_place(player)};
@@ -221,14 +218,13 @@ std::array<action_list, column_count> columns() {
 void follow_snake_trail() {
     constexpr int smashed_forest = 3;
     constexpr int windy_valley = 4;
-    const float step = value_or(game().temp_value, snake_trail_flag);
+    const float step = value_or(game().temp_value, story_key::snake_trail);
     for (int i = 0; i < count_of(snake_trail_texts); ++i) {
-        if (step == static_cast<float>(i + 1)) game().em->insert_temp_event(snake_trail_texts[i], "Malvock");
+        if (step == static_cast<float>(i + 1)) tell_next(snake_trail_texts[i], pen_name::malvock);
     }
-    if (step == smashed_forest)
-        game().player->this_bag->add_item(item_type::lingbao, lingbao_id::hard_wood, 3, item_rank::blue);
+    if (step == smashed_forest) player_bag().add_item(item_type::lingbao, lingbao_id::hard_wood, 3, item_rank::blue);
     if (step == windy_valley) map_tool::unlock_map(place_id::windy_valley);
-    game().set_temp_value(snake_trail_flag, step + 1);
+    game().set_temp_value(story_key::snake_trail, step + 1);
     game().tam->process_task(task_id::giant_snake);
 }
 

@@ -38,7 +38,6 @@ inline constexpr const char* placeholder_caption = "<color=#796c67>无行动</co
 bool check_can_ac();
 // Whether the player may travel; when not, a toast says so.
 bool check_can_move();
-bool is_in_city();
 
 std::array<action_list, column_count> columns();
 

@@ -3,6 +3,7 @@
 #include "activities/ingredient_claims.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/life_skill.hpp"
@@ -14,9 +15,7 @@
 namespace qingya {
 namespace {
 
-bag& carried() { return *game().player->this_bag; }
-
-int slot_count(const item& furnace) { return to_int(furnace.get_data("solts")); }
+int slot_count(const item& furnace) { return to_int(furnace.get_data(item_key::furnace_slots)); }
 
 bool is_usable_furnace(const ref<item>& entry) {
     return entry && contains(entry->gt, gift_type::danlu) && entry->use_value() > 0;
@@ -36,18 +35,15 @@ std::vector<ref<item>> element_choices() {
 
 }  // namespace
 
-int alchemy_bench::alchemy_level() {
-    const ref<life_skill> alchemy = game().player->find_life_skill(life_skill_id::alchemy);
-    return alchemy ? alchemy->level : 0;
-}
+int alchemy_bench::alchemy_level() { return game().player->life_skill_level(life_skill_id::alchemy); }
 
 void alchemy_bench::start() {
-    const ref<item> last = carried().get_item(item_type::wupin, old_danlu_);
+    const ref<item> last = player_bag().get_item(item_type::wupin, old_danlu_);
     set_danlu(is_usable_furnace(last) ? last : nullptr);
 }
 
 void alchemy_bench::select_danlu() {
-    const std::vector<ref<item>> furnaces = filter(carried().get_range_by_type(item_type::wupin), is_usable_furnace);
+    const std::vector<ref<item>> furnaces = filter(player_bag().get_range_by_type(item_type::wupin), is_usable_furnace);
     if (furnaces.empty()) return global_tips::tips("你没有炼丹炉,无法炼丹");
     dialogs().select_item({.title = "选择炼丹使用的丹炉",
                            .items = furnaces,
@@ -113,7 +109,7 @@ void alchemy_bench::use_danfang(const default_danfang& recipe) {
     if (!is_editing()) return;
     herb_list& slot = solt_materials.at(now_solt_index);
     slot.clear();
-    for (const material& herb : recipe.materials) slot.push_back(carried().get_item(herb.type, herb.id, herb.rank));
+    for (const material& herb : recipe.materials) slot.push_back(player_bag().get_item(herb.type, herb.id, herb.rank));
     if (count_of(slot) >= least_herbs && !contains(slot, ref<item>()) && material_check_have()) {
         sure_create_danfang();
     } else {

@@ -8,6 +8,7 @@
 #include "activities/recipe_cards.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/life_skill.hpp"
@@ -76,7 +77,7 @@ void brew_slot(const alchemy_bench& bench, const herb_list& herbs, brew_tally& t
 
 void charge_gourd(character& player, int wins) {
     if (wins == 0 || !player.fabao || player.fabao->id != fabao_id::pill_gourd) return;
-    add_to_data(*player.fabao, "power_point", static_cast<float>(wins));
+    add_to_data(*player.fabao, item_key::energy, static_cast<float>(wins));
     player.tell(text::format("本次炼丹为{0}积累了{1}点能量", player.fabao->_name(), wins));
 }
 
@@ -88,7 +89,8 @@ void feed_taotie(character& player, item& furnace, int rank_sum) {
     const ref<item> cinder = item::get_item_by_id(item_type::lingbao, lingbao_id::furnace_cinder);
     const int rank = to_int(furnace.get_data("temp_ranks")) / brews_per_drop;
     cinder->rank = std::min(static_cast<item_rank>(rank), item_rank::color);
-    cinder->set_data("element0", item::element_entry(element_tool::five_qi.at(rng::range(0, 5)), drop_points));
+    cinder->set_data(item_key::first_element,
+                     item::element_entry(element_tool::five_qi.at(rng::range(0, 5)), drop_points));
     player.this_bag->add_item(cinder);
     player.tell("饕餮丹炉掉落了一个" + cinder->_name());
     furnace.set_data("temp_timer", 0);
@@ -102,7 +104,8 @@ void gain_experience(character& player, int experience) {
 }
 
 void wear(item& furnace) {
-    furnace.set_data("use_value", std::max(furnace.use_value() - furnace.get_data("remove_value"), 0.f));
+    furnace.set_data(item_key::use_value,
+                     std::max(furnace.use_value() - furnace.get_data(item_key::wear_per_brew), 0.f));
 }
 
 }  // namespace
@@ -164,7 +167,7 @@ bool alchemy_bench::has_filled_slot() const {
 }
 
 bool alchemy_bench::check_still_ready() {
-    if (!inventory::holds(*game().player->this_bag, now_danlu)) set_danlu(nullptr);
+    if (!inventory::holds(player_bag(), now_danlu)) set_danlu(nullptr);
     empty_uncovered_slots();
     changed_();
     if (!has_filled_slot()) global_tips::tips(now_danlu ? "材料不足" : "你没有炼丹炉,无法炼丹");

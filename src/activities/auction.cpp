@@ -5,6 +5,7 @@
 #include "core/bag.hpp"
 #include "core/character.hpp"
 #include "core/character_tool.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/talent.hpp"
 #include "core/ids/task.hpp"
@@ -61,7 +62,7 @@ ref<item> priced_piece(int id, item_rank wanted) {
 ref<item> unappraised(const item& piece) {
     const ref<item> lump = item::creat_jianding_lingbao(piece.id, piece.rank);
     lump->price = piece.price * gamblers_markup();
-    lump->set_data("real_rank", static_cast<float>(piece.rank));
+    lump->set_data(item_key::true_rank, static_cast<float>(piece.rank));
     lump->rank = item_rank::none;
     lump->num = 1;
     return lump;
@@ -117,7 +118,7 @@ auction::bid_result auction::bid() {
     const ref<character> player = game().player;
     if (!piece) return bid_result::too_late;
     if (player->this_money < piece->price) {
-        game().em->add_temp_event("你因为没钱虚报价格被人轰了出来");
+        tell_later("你因为没钱虚报价格被人轰了出来");
         return bid_result::thrown_out;
     }
 

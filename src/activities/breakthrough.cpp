@@ -34,10 +34,6 @@ bool refuse(const std::string& reason) {
     return false;
 }
 
-void add_task_once(int id) {
-    if (!game().tam->contains_old_task(id)) game().tam->add_task(id);
-}
-
 void grow_inborn_method(const ref<character>& player, int rank) {
     const ref<skill_system> method = player->find_now_skill_system();
     if (contains(inborn_methods, player->now_skill_system) && method->level < rank) method->level_up();
@@ -59,11 +55,11 @@ void absorb_talisman(const ref<character>& player, int old_rank) {
 void temper_sword(const ref<character>& player) {
     if (scene().tupo_mode == mode::spirit_infusion) {
         game().em->insert_event(event_id::spirit_infusion);
-        add_task_once(task_id::use_sword_spirit);
+        game().tam->add_task_once(task_id::use_sword_spirit);
     } else if (scene().tupo_mode == mode::heart_sword) {
         ++game().xinjian_level;
         player->tell("经过此次突破你的心剑更加炉火纯青", tips_type::team);
-        add_task_once(task_id::forge_heart_sword);
+        game().tam->add_task_once(task_id::forge_heart_sword);
     }
 }
 
@@ -138,7 +134,7 @@ void change_tupo_mode(int mode) { scene().tupo_mode = mode; }
 
 void place_formation(action done) {
     int herbs = 0;
-    for (const ref<item>& entry : game().player->this_bag->get_range_by_type(item_type::lingbao))
+    for (const ref<item>& entry : player_bag().get_range_by_type(item_type::lingbao))
         herbs += std::min(entry->num, formation_size);
     if (herbs < formation_size) return global_tips::tips("没有足够的灵宝来组成护道大阵了。");
 
@@ -152,7 +148,7 @@ void place_formation(action done) {
 
 std::vector<ref<item>> formation() {
     const std::vector<ref<item>>& placed = scene().tupo_formation;
-    const std::vector<ref<item>> in_bag = game().player->this_bag->get_list();
+    const std::vector<ref<item>> in_bag = player_bag().get_list();
     const auto is_gone = [&](const ref<item>& herb) {
         return !contains(in_bag, herb) || herb->num < std::ranges::count(placed, herb);
     };

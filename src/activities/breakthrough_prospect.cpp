@@ -28,7 +28,7 @@ std::string realm_name(int above = 0) {
 }
 
 bool owns_sword() {
-    return any_of(game().player->this_bag->get_range_by_type(item_type::weapon),
+    return any_of(player_bag().get_range_by_type(item_type::weapon),
                   [](const ref<item>& weapon) { return weapon->is_weapon_type(skill_class::sword); });
 }
 
@@ -112,7 +112,7 @@ int required_buff(const power_rank& track) {
 }
 
 ref<item> talisman_for(int rank) {
-    return game().player->this_bag->get_item(item_type::fulu, fulu_id::breakthrough, static_cast<item_rank>(rank));
+    return player_bag().get_item(item_type::fulu, fulu_id::breakthrough, static_cast<item_rank>(rank));
 }
 
 measure now_measure() {

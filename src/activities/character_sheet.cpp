@@ -62,8 +62,7 @@ std::vector<ref<character>> within_reach() {
     std::vector<ref<character>> people{game().player};
     append(people, game().partners);
     append(people, filter(game().npcs, [](const ref<character>& c) { return c->place == game().now_place; }));
-    if (game().player_home->area_id != -1 && game().now_place == place_id::estate)
-        append(people, game().player_home->home_npc);
+    if (game().has_estate() && game().now_place == place_id::estate) append(people, game().player_home->home_npc);
     return people;
 }
 

@@ -34,7 +34,7 @@ void creat_food(const ref<item>& dish) {
     ingredient_claims claims;
     if (!claims.add_from_bag(dish->materials)) return global_tips::tips("材料不足");
     claims.consume();
-    game().player->this_bag->add_item(item_type::food, dish->id);
+    player_bag().add_item(item_type::food, dish->id);
     global_tips::tips("你成功烹饪了一份" + dish->_name());
 }
 

@@ -3,6 +3,7 @@
 #include "activities/ingredient_claims.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/task.hpp"
 #include "core/messages.hpp"
@@ -20,7 +21,7 @@ bool takes_picked_stacks(const item& recipe) { return recipe.rank_range.y == ran
 std::string name_of(const material& ingredient) { return item::get_item_by_id(ingredient.type, ingredient.id)->name; }
 
 std::vector<ref<item>> candidates_for(const material& ingredient) {
-    return filter(game().player->this_bag->get_all_item(ingredient.type, ingredient.id),
+    return filter(player_bag().get_all_item(ingredient.type, ingredient.id),
                   [&](const ref<item>& stack) { return stack->num >= ingredient.num; });
 }
 
@@ -77,7 +78,7 @@ ref<item> crafting_bench::creat_item() {
     const ref<item> made =
         takes_picked_stacks(*select_item) ? make_from_picked_stacks() : make_from_fixed_ingredients();
     if (!made) return nullptr;
-    game().player->this_bag->add_item(made);
+    player_bag().add_item(made);
     game().remove_ac_point(ac_cost);
     select_creat_item(nullptr);
     game().tam->advance_if_held(task_id::craft_item);
@@ -95,7 +96,7 @@ ref<item> crafting_bench::make_from_picked_stacks() const {
     const ref<item> made = clone(select_item);
     made->rank = ingredient_claims::mean_rank(select_material);
     if (made->is(item_type::zhuangbei, zhuangbei_id::tree_sprite_ring))
-        made->set_data("use_value", static_cast<float>(made->rank));
+        made->set_data(item_key::use_value, static_cast<float>(made->rank));
     return made;
 }
 

@@ -34,7 +34,7 @@ std::string danfang::get_string() const {
     for (const auto& [e, points] : element_point)
         line += element_tool::get_name(e) + num_tool::NumberToChineseByRecursion(points);
     for (const auto& [id, count] : materials)
-        line += text::format(",{0}*{1}", item::get_item_by_id(item_type::lingbao, id)->_name(), count);
+        line += text::format(",{0}*{1}", item_name(item_type::lingbao, id), count);
     return line;
 }
 

@@ -18,8 +18,6 @@
 namespace qingya::estate_care {
 namespace {
 
-home& estate() { return *game().player_home; }
-
 ref<item> stack_for(const item& i, const bag& target) {
     if (!i.can_add) return nullptr;
     return find_first(target.get_all_item(i.type, i.id), [&](const ref<item>& held) { return held->rank == i.rank; });
@@ -38,8 +36,8 @@ void put_stone_wood_gold() {
     const ref<bag> carried = game().player->this_bag;
     for (const int id : {wupin_id::metal, wupin_id::wood, wupin_id::stone}) {
         const ref<item> entry = carried->get_item(item_type::wupin, id);
-        if (!entry || !check_can_move_item(*entry, *estate().this_bag)) continue;
-        estate().this_bag->add_item(entry);
+        if (!entry || !check_can_move_item(*entry, *player_estate().this_bag)) continue;
+        player_estate().this_bag->add_item(entry);
         carried->remove_entry(entry);
     }
 }
@@ -61,26 +59,26 @@ void move_item_to_other(const ref<bag>& source, const ref<bag>& target, const re
 }
 
 void take_from_home_chest(const ref<item>& entry, action done) {
-    if (!check_can_move_item(*entry, *game().player->this_bag)) return global_tips::tips("背包空间不足");
-    ask_and_move(estate().this_bag, game().player->this_bag, entry, std::move(done));
+    if (!check_can_move_item(*entry, player_bag())) return global_tips::tips("背包空间不足");
+    ask_and_move(player_estate().this_bag, game().player->this_bag, entry, std::move(done));
 }
 
 void put_into_home_chest(const ref<item>& entry, action done) {
-    if (!check_can_move_item(*entry, *estate().this_bag)) return global_tips::tips("仓库空间不足");
+    if (!check_can_move_item(*entry, *player_estate().this_bag)) return global_tips::tips("仓库空间不足");
     if (entry->is_equip(game().player)) return global_tips::tips("无法转移装备中的物品");
-    ask_and_move(game().player->this_bag, estate().this_bag, entry, std::move(done));
+    ask_and_move(game().player->this_bag, player_estate().this_bag, entry, std::move(done));
 }
 
 void move_resident(const ref<character>& c) {
-    const bool is_resident = contains(estate().home_npc, c);
-    auto& from = is_resident ? estate().home_npc : game().partners;
+    const bool is_resident = contains(player_estate().home_npc, c);
+    auto& from = is_resident ? player_estate().home_npc : game().partners;
     if (!contains(from, c)) return;
-    (is_resident ? game().partners : estate().home_npc).push_back(c);
+    (is_resident ? game().partners : player_estate().home_npc).push_back(c);
     remove_first(from, ref<character>(c));
 }
 
 std::string residents_title() {
-    return text::format("家园({0}/{1})", count_of(estate().home_npc), estate().get_reside_num());
+    return text::format("家园({0}/{1})", count_of(player_estate().home_npc), player_estate().get_reside_num());
 }
 
 std::string job_skills(const character& c) {
@@ -99,10 +97,12 @@ std::string job_info(const character& c) {
                         job_skills(c), talents.empty() ? "无" : talents);
 }
 
-int work_cost(const ref<job>& order) { return to_int(order->job_points / estate().work_factor(game().player, order)); }
+int work_cost(const ref<job>& order) {
+    return to_int(order->job_points / player_estate().work_factor(game().player, order));
+}
 
 void work_job(const ref<job>& order) {
-    if (order->job_points <= 0 || !contains(estate().jobs, order)) return;
+    if (order->job_points <= 0 || !contains(player_estate().jobs, order)) return;
     const int cost = work_cost(order);
     order->job_points = 0;
     order->is_completed = true;

@@ -22,8 +22,6 @@ constexpr int offence = -5;
 constexpr int sociable_fame = 2;
 constexpr float cold_refusal_chance = 0.5f;
 
-void narrate(const std::string& story) { game().em->insert_temp_event(story); }
-
 int price_tier(const money& price) {
     static constexpr std::array steps = {200, 400, 800, 1200, 2000, 4000, 6000, 10000, 20000, 30000};
     return static_cast<int>(std::ranges::count_if(steps, [&](int step) { return price.get_all_copper() > step; }));
@@ -48,13 +46,9 @@ reaction by_taste(int taste, int worth) {
     return {"特别厌恶,怒而离去", -10};
 }
 
-bool has_room_for(const bag& b, const item& gift) {
-    return b.get_use_space() < b.space || (gift.can_add && b.contains_item(gift.type, gift.id, 1, gift.rank));
-}
-
 // Empty when the gift is taken.
 std::string refusal_of(const item& gift, const character& target) {
-    if (!has_room_for(*target.this_bag, gift)) return "谢绝了你的礼物表示自己身上的物品已经很多了。";
+    if (!target.this_bag->has_room_for(gift)) return "谢绝了你的礼物表示自己身上的物品已经很多了。";
     if (target.get_heart_value(character::player_id) < lowest_heart_for_gifts) return "因为与你关系恶劣拒绝了你的礼物";
     if (target.has_nature(nature_id::cold) && rng::chance(cold_refusal_chance))
         return "拒收了你的礼物,委婉的表示自己现在不想要别人的馈赠。";
@@ -87,21 +81,21 @@ void accept(const ref<item>& gift, const ref<character>& target) {
     if (fulfil_wish(*gift, *target)) return;
 
     const auto [words, change] = reaction_to(*gift, *target);
-    narrate(text::format("你送给{0}一个{1},{2}{3}(好感{4})", target->name, gift->_name(), target->name, words,
-                         (change > 0 ? "+" : "") + std::to_string(change)));
+    tell_next(text::format("你送给{0}一个{1},{2}{3}(好感{4})", target->name, gift->_name(), target->name, words,
+                           (change > 0 ? "+" : "") + std::to_string(change)));
     target->change_heart_value(player, change);
 }
 
 void hand_over(const ref<item>& gift, const ref<character>& target) {
-    if (!gift->can_give) return narrate("该物品无法被赠送");
+    if (!gift->can_give) return tell_next("该物品无法被赠送");
     game().remove_ac_point(ac_cost);
     const ref<character> player = game().player;
     if (!inventory::holds(*player->this_bag, gift)) return;
 
     if (const std::string refusal = refusal_of(*gift, *target); !refusal.empty())
-        return narrate(target->name + refusal);
+        return tell_next(target->name + refusal);
     if (gift->income != item_income::bad) return accept(gift, target);
-    narrate(target->name + "收下了你的礼物,但是因为其并不是什么可用之物心生不悦,大怒而去(好感-5)");
+    tell_next(target->name + "收下了你的礼物,但是因为其并不是什么可用之物心生不悦,大怒而去(好感-5)");
     target->change_heart_value(player, offence);
     player->this_bag->lower_entry(gift);
 }
@@ -112,11 +106,11 @@ void request(const ref<item>& wanted, int count, const ref<character>& target) {
     if (rng::chance(static_cast<float>(target->get_heart_value(character::player_id) - grudge) / 100)) {
         target->this_bag->give_from_entry(wanted, count, player->this_bag);
         target->change_heart_value(player, -grudge);
-        narrate(text::format("{0}同意了你的请求,但是{1}看起来有点不悦(好感-{2})", target->name, target->gender_name(),
-                             grudge));
+        tell_next(text::format("{0}同意了你的请求,但是{1}看起来有点不悦(好感-{2})", target->name, target->gender_name(),
+                               grudge));
     } else {
         target->change_heart_value(player, offence);
-        narrate(target->name + "拒绝了你的请求,并且对你颇有微词(好感-5)");
+        tell_next(target->name + "拒绝了你的请求,并且对你颇有微词(好感-5)");
     }
     game().remove_ac_point(ac_cost);
 }
@@ -135,9 +129,9 @@ reaction reaction_to(const item& gift, const character& target) {
 }
 
 void offer_gift(const ref<character>& target) {
-    if (!target->give_gift_cd) return narrate("你送礼过于频繁被拒绝了");
-    dialogs().select_item({"选择要赠送的礼物", game().player->this_bag->get_list_no_equip(),
-                           [target](ref<item> gift) { hand_over(gift, target); }});
+    if (!target->give_gift_cd) return tell_next("你送礼过于频繁被拒绝了");
+    dialogs().select_item(
+        {"选择要赠送的礼物", player_bag().get_list_no_equip(), [target](ref<item> gift) { hand_over(gift, target); }});
 }
 
 void ask_for_item(const ref<character>& target) {

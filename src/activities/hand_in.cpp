@@ -7,6 +7,7 @@
 #include "core/base_tool.hpp"
 #include "core/character.hpp"
 #include "core/character_tool.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/npc.hpp"
@@ -24,9 +25,8 @@
 namespace qingya::hand_in {
 namespace {
 
-bag& player_bag() { return *game().player->this_bag; }
 int asked(const task& order, const std::string& key) { return value_or(order.extra_value, key); }
-item_rank asked_rank(const task& order) { return static_cast<item_rank>(asked(order, "rank")); }
+item_rank asked_rank(const task& order) { return static_cast<item_rank>(asked(order, order_key::rank)); }
 
 void add_sect_contribution(int amount) {
     if (const ref<team> sect = team::player_team()) sect->change_member_gongxian(character::player_id, amount);
@@ -34,7 +34,7 @@ void add_sect_contribution(int amount) {
 
 void learn_from_smith(const task&) {
     player_bag().remove_item(item_type::lingbao, lingbao_id::ancient_wood_heart, 1, item_rank::green);
-    game().em->insert_temp_event(
+    tell_next(
         "神匠把古木心凑到炉火前转了三圈,又屈指一弹,侧着耳朵听那声响走完,胡子才翘了起来:“好料！纹里还存着活气。”\n"
         "他心情大好,顺手把一柄小锤塞进你手里,叫你在砧边站着,从看火色、辨料性讲到落锤的轻重。你削坏了七根箭杆,第八根总算是直的。"
         "“够你糊口了。”他把那根箭插在梁上,“往后寻着好材料,只管拿来。”"
@@ -53,15 +53,15 @@ void learn_from_smith(const task&) {
 }
 
 void deliver_herbs(const task& order) {
-    player_bag().remove_item(item_type::lingbao, asked(order, "id"), asked(order, "num"), asked_rank(order));
+    player_bag().remove_item(item_type::lingbao, asked(order, order_key::id), asked(order, order_key::num),
+                             asked_rank(order));
 }
 
 void report_giant_snake(const task& quest) {
     std::vector<std::string> names;
     for (const auto& promised : quest.text_reward) names.push_back(promised.first);
-    game().em->insert_temp_event(
-        "你将结果告诉了相关人员,后续山海司的一番调查也没有调查出什么,此事也便不了了之了。(获得" +
-        text::join(names, ",") + ")");
+    tell_next("你将结果告诉了相关人员,后续山海司的一番调查也没有调查出什么,此事也便不了了之了。(获得" +
+              text::join(names, ",") + ")");
     item::get_random_lingbao_by_rank(game().player, item_rank::pink, 5);
     player_bag().add_item(item_type::danyao, danyao_id::qi_gathering_pill, 10, item_rank::purple);
 }
@@ -70,7 +70,7 @@ void report_toad_demon(const task&) { add_sect_contribution(10); }
 
 void report_sword_demon(const task&) {
     add_sect_contribution(30);
-    game().em->add_temp_event(
+    tell_later(
         "剑主听完你的禀报,半晌没有作声,只把那封信折了又折,折到再也折不动。当夜钟响九声,各峰弟子尽数聚到殿外。\n"
         "“他既然要来取剑,便让他来。”剑主的声音不高,最后一排也听得分明,“明年开春,凡我门下,都到万剑山庄候着。”(宗门贡献+30)");
     const int months_to_early_next_year = rng::between(1, 3) - game().tm->now_month + 12;
@@ -79,15 +79,16 @@ void report_sword_demon(const task&) {
 
 void deliver_talisman(const task& order) {
     const auto fits = [rank = asked_rank(order)](const ref<item>& talisman) {
-        return talisman->get_data("master") == character::player_id &&
+        return talisman->get_data(item_key::maker) == character::player_id &&
                (rank == item_rank::none || talisman->rank == rank);
     };
-    if (const ref<item> own_work = find_first(player_bag().get_all_item(item_type::fulu, asked(order, "id")), fits))
+    if (const ref<item> own_work =
+            find_first(player_bag().get_all_item(item_type::fulu, asked(order, order_key::id)), fits))
         player_bag().remove_entry(own_work);
 }
 
 void deliver_pill(const task& order) {
-    player_bag().remove_item(item_type::danyao, asked(order, "id"), 1, asked_rank(order));
+    player_bag().remove_item(item_type::danyao, asked(order, order_key::id), 1, asked_rank(order));
 }
 
 const std::map<int, void (*)(const task&)> extras = {

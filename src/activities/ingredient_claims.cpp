@@ -6,11 +6,6 @@
 #include "world/data_manager.hpp"
 
 namespace qingya {
-namespace {
-
-bag& carried() { return *game().player->this_bag; }
-
-}  // namespace
 
 ingredient_claims::ingredient_claims(const std::vector<ref<item>>& placed) {
     for (const ref<item>& entry : without_gaps(placed)) add(entry, 1);
@@ -26,7 +21,7 @@ bool ingredient_claims::add_from_bag(const std::vector<material>& ingredients) {
 }
 
 int ingredient_claims::left_of(const ref<item>& entry) const {
-    int left = inventory::holds(carried(), entry) ? entry->num : 0;
+    int left = inventory::holds(player_bag(), entry) ? entry->num : 0;
     for (const auto& [claimed, num] : claims_)
         if (claimed == entry) left -= num;
     return left;
@@ -37,20 +32,20 @@ bool ingredient_claims::are_covered() const {
 }
 
 std::vector<ref<item>> ingredient_claims::spare_herbs() const {
-    return filter(carried().get_range_by_type(item_type::lingbao),
+    return filter(player_bag().get_range_by_type(item_type::lingbao),
                   [this](const ref<item>& herb) { return left_of(herb) > 0; });
 }
 
 void ingredient_claims::consume() const {
-    for (const auto& [entry, num] : claims_) carried().lower_entry(entry, num);
+    for (const auto& [entry, num] : claims_) player_bag().lower_entry(entry, num);
 }
 
 ref<item> ingredient_claims::best_entry(const material& ingredient) {
     const ref<item> enough =
-        find_first(carried().get_all_item(ingredient.type, ingredient.id), [&](const ref<item>& e) {
+        find_first(player_bag().get_all_item(ingredient.type, ingredient.id), [&](const ref<item>& e) {
             return e->num >= ingredient.num && (ingredient.rank == item_rank::none || e->rank == ingredient.rank);
         });
-    return enough ? enough : carried().get_item(ingredient.type, ingredient.id, ingredient.rank);
+    return enough ? enough : player_bag().get_item(ingredient.type, ingredient.id, ingredient.rank);
 }
 
 item_rank ingredient_claims::mean_rank(const std::vector<ref<item>>& placed) {

@@ -8,6 +8,7 @@
 #include "core/ids/event.hpp"
 #include "core/ids/npc.hpp"
 #include "core/ids/task.hpp"
+#include "core/pen_name.hpp"
 #include "core/scene_state.hpp"
 #include "world/data_manager.hpp"
 
@@ -32,16 +33,14 @@ constexpr const char* teahouse_wedding =
 
 int heart_of(const ref<character>& target) { return target->get_heart_value(character::player_id); }
 
-void narrate(const std::string& story) { game().em->insert_temp_event(story); }
-
 void invite_as_partner(const ref<character>& target) {
-    if (count_of(game().partners) >= most_partners) return narrate("你队伍的伙伴太多了,不适合招募更多的伙伴了。");
+    if (count_of(game().partners) >= most_partners) return tell_next("你队伍的伙伴太多了,不适合招募更多的伙伴了。");
     const bool obeys = target->team == team_type::jianyi && game().player->contains_buff(buff_id::sword_master);
     if (obeys || heart_of(target) >= heart_of_a_partner) {
-        narrate(target->name + "对你的邀请欣然同意,并表示接下来请多多关照");
+        tell_next(target->name + "对你的邀请欣然同意,并表示接下来请多多关照");
         character_tool::become_partner(target);
     } else {
-        narrate(target->name + "觉得你们的关系还不足以一起出去冒险,暂时婉拒了你的邀请");
+        tell_next(target->name + "觉得你们的关系还不足以一起出去冒险,暂时婉拒了你的邀请");
     }
     game().remove_ac_point(proposal_cost);
 }
@@ -53,12 +52,12 @@ bool would_marry(const ref<character>& target) {
 
 void marry(const ref<character>& target) {
     if (target->id == npc_id::teahouse_owner) {
-        game().em->insert_temp_event(teahouse_wedding, "Pelwyn");
+        tell_next(teahouse_wedding, pen_name::pelwyn);
         game().achievement_data.push_back(achievement_id::married_qi_qinglan);
     } else {
-        narrate("你和" + target->name +
-                "一起历经风雨,共同作战。在漫长的相处过程中你们产生了极大的默契和信任感,以此为枢纽你们结为夫妻,"
-                "并发誓:“休戚与共,生死同心”(好感+50)");
+        tell_next("你和" + target->name +
+                  "一起历经风雨,共同作战。在漫长的相处过程中你们产生了极大的默契和信任感,以此为枢纽你们结为夫妻,"
+                  "并发誓:“休戚与共,生死同心”(好感+50)");
     }
     game().player->tell("你与" + target->name + "缔结婚约成功");
     character_tool::become_spouse(target);
@@ -68,9 +67,9 @@ void marry(const ref<character>& target) {
 
 void exchange_kites(const ref<character>& target) {
     if (heart_of(target) < heart_of_a_friend) {
-        narrate(target->name + "觉得你们的关系还没到互通纸鸢的地步拒绝了你");
+        tell_next(target->name + "觉得你们的关系还没到互通纸鸢的地步拒绝了你");
     } else {
-        narrate(target->name + "对你的想法也表示同意,你们留下了互相的纸鸢");
+        tell_next(target->name + "对你的想法也表示同意,你们留下了互相的纸鸢");
         game().zhiyuan.push_back(target->id);
         game().tam->advance_if_held(task_id::exchange_kites);
     }
@@ -79,11 +78,11 @@ void exchange_kites(const ref<character>& target) {
 
 void spar(const ref<character>& target) {
     if (contains(game().qiecuo_hsitory, target->id))
-        return narrate("因为你们这个月已经切磋过了," + target->name + "还要消化在切磋中学到的知识,便婉拒了你");
+        return tell_next("因为你们这个月已经切磋过了," + target->name + "还要消化在切磋中学到的知识,便婉拒了你");
     if (target->id == npc_id::talisman_foundling)
-        return narrate(target->name + "表示对于宗门的修炼还未精进,婉拒了你的切磋请求。");
+        return tell_next(target->name + "表示对于宗门的修炼还未精进,婉拒了你的切磋请求。");
     if (heart_of(target) < heart_of_a_friend)
-        return narrate(target->name + "觉得你们的关系还没到可以互相切磋的地步,便婉拒了你");
+        return tell_next(target->name + "觉得你们的关系还没到可以互相切磋的地步,便婉拒了你");
     game().em->add_event(event_id::spar);
 }
 

@@ -33,7 +33,7 @@ action_list city_shops() {
 }
 
 action_list shops() {
-    action_list list = action_menu::is_in_city() ? city_shops() : action_list();
+    action_list list = game().is_in_city() ? city_shops() : action_list();
     if (const ref<team> sect = team::player_team(); sect && sect->get_place() == game().now_place) {
         for (const char* name : {"宗门商店", "宗门演武场"}) add_if_offered(list, game().team_ac_list, name);
     }

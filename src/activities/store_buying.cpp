@@ -5,6 +5,7 @@
 #include "combat/skill_system.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/combo.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
@@ -27,9 +28,8 @@ namespace {
 constexpr int purchase_ac_cost = 5;
 
 constexpr int stones_a_month = 10;
-constexpr const char* stones_sold_key = "renzaolingshi_num";
 
-int stones_sold() { return to_int(value_or(game().temp_value, stones_sold_key)); }
+int stones_sold() { return to_int(value_or(game().temp_value, story_key::stones_sold)); }
 
 int refuse(const std::string& reason) {
     global_tips::tips(reason);
@@ -49,7 +49,7 @@ float store::get_price_xishu() const {
     const ref<character> player = game().player;
     float factor = player->has_combo(combo_id::haggler) ? 0.9f : 1;
     if (player->contains_life_skill(life_skill_id::trade))
-        factor -= 0.02f * static_cast<float>(player->find_life_skill(life_skill_id::trade)->level);
+        factor -= 0.02f * static_cast<float>(player->life_skill_level(life_skill_id::trade));
     factor *= game().zhou_wujia.at(static_cast<std::size_t>(map_tool::get_place_zhou(player->place)));
     if (kind == shop::tianwujiuzhuang && contains(game().event_history, event_id::winery_farewell)) factor *= 0.7f;
     return factor;
@@ -72,9 +72,9 @@ std::string store::name_of(const good& offer) {
                    map_tool::get_zhou_name(static_cast<map_type>(to_int(offer.value1))) + ")</color>";
         case good_type::skill_system: return "《" + skill_system::get_skill_system_by_id(id)->name + "》";
         case good_type::skill: return "《" + skill::get_skill_by_id(id)->name + "》";
-        case good_type::fulu_book: return item::get_item_by_id(item_type::fulu, id)->_name() + "图解";
+        case good_type::fulu_book: return item_name(item_type::fulu, id) + "图解";
         case good_type::zhizuo_book: return offer.this_item->_name() + "图解";
-        case good_type::danshu: return item::get_item_by_id(item_type::danyao, id)->_name() + "丹方";
+        case good_type::danshu: return item_name(item_type::danyao, id) + "丹方";
         case good_type::none: break;
     }
     return offer.this_item->_name();
@@ -148,8 +148,8 @@ void store::buy_item(const good& offer, int num) const {
     }
     const ref<item> wares = clone(offer.this_item);
     wares->num = num;
-    game().player->this_bag->add_item(wares);
-    if (is_rationed(offer)) game().set_temp_value(stones_sold_key, static_cast<float>(stones_sold() + num));
+    player_bag().add_item(wares);
+    if (is_rationed(offer)) game().set_temp_value(story_key::stones_sold, static_cast<float>(stones_sold() + num));
 }
 
 }  // namespace qingya

@@ -3,6 +3,7 @@
 #include "activities/ingredient_claims.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/task.hpp"
@@ -34,10 +35,10 @@ void imbue(item& talisman, const std::vector<ref<item>>& herbs) {
     const auto realm = static_cast<item_rank>(game().player->find_power_rank(pr_type::yaocang)->rank);
     const item_rank rank = std::min(ingredient_claims::mean_rank(herbs), realm);
     if (rank != item_rank::none) talisman.rank = rank;
-    talisman.set_data("master", character::player_id);
-    talisman.set_data("max_point", points);
-    talisman.set_data("max_value", power);
-    talisman.set_data("use_value", power);
+    talisman.set_data(item_key::maker, character::player_id);
+    talisman.set_data(item_key::herb_points, points);
+    talisman.set_data(item_key::max_value, power);
+    talisman.set_data(item_key::use_value, power);
 }
 
 // Returns the note on the herbs that the player's mastery has saved, if any.
@@ -61,9 +62,9 @@ ref<item> talisman_bench::pattern() const { return item::get_item_by_id(item_typ
 void talisman_bench::start(int fulu_id) {
     target_id = fulu_id;
     const ref<item> talisman = pattern();
-    e = static_cast<element>(to_int(talisman->get_data("element")));
+    e = static_cast<element>(to_int(talisman->get_data(item_key::element)));
     button_link.assign(positions_for(talisman->rank), nullptr);
-    game().player->this_bag->process_null_item();
+    player_bag().process_null_item();
     changed_();
 }
 
@@ -93,7 +94,7 @@ bool talisman_bench::lianzhi_fulu() {
     }
     if (!item::can_lianzhi_fulu(game().player, target_id)) return false;
 
-    bag& carried = *game().player->this_bag;
+    bag& carried = player_bag();
     const ref<item> talisman = pattern();
     carried.remove_item(item_type::wupin, wupin_id::talisman_paper, 1, talisman->rank);
     carried.remove_item(item_type::wupin, wupin_id::talisman_sand, static_cast<int>(talisman->rank));

@@ -1,7 +1,6 @@
 #include "activities/way_home.hpp"
 
 #include "activities/action_menu.hpp"
-#include "core/ids/area.hpp"
 #include "core/ids/place.hpp"
 #include "core/messages.hpp"
 #include "core/scene_state.hpp"
@@ -21,7 +20,7 @@ void travel() {
 }  // namespace
 
 void visit() {
-    if (game().player_home->area_id == area_id::none) return global_tips::tips("你还没有家园,先去建立一个家园吧");
+    if (!game().has_estate()) return global_tips::tips("你还没有家园,先去建立一个家园吧");
     if (game().now_place == place_id::estate) return panels().display_home();
     if (!action_menu::check_can_move()) return;
     const int cost = map_tool::get_move_cost(game().now_place, place_id::estate, false);

@@ -2,6 +2,7 @@
 #include "combat/skill_use.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/talent.hpp"
 #include "platform/numbers.hpp"
@@ -12,7 +13,7 @@
 namespace qingya {
 namespace {
 
-// The "bullet_type" of the ammunition that a hunter may get back.
+// The kind of ammunition that a hunter may get back.
 constexpr float recoverable_kind = 1;
 
 pain_info ready_weapon(skill_use& use) {
@@ -33,8 +34,8 @@ pain_info ready_weapon(skill_use& use) {
 float fire(skill_use& use, pain_info shot, const item& ammunition) {
     const ref<item> weapon = use.actor.base_character->weapon;
     const float attack = ammunition.get_data("value_type") == 0 ? use.actor.magic_attack : use.actor.strength_attack;
-    shot.set_base_pain((1 + (weapon ? weapon->get_data("pain_xishu") : 0)) * ammunition.get_data("pain_xishu") *
-                       attack);
+    shot.set_base_pain((1 + (weapon ? weapon->get_data(item_key::damage_factor) : 0)) *
+                       ammunition.get_data(item_key::damage_factor) * attack);
     shot.e = static_cast<element>(to_int(ammunition.get_data("pain_element")));
     if (ammunition.id == bullet_id::piercing_bolt) shot.remove_defence += 0.15f;
     use.target->all_pain_process(shot, use.actor.self(), use.lines);
@@ -44,7 +45,8 @@ float fire(skill_use& use, pain_info shot, const item& ammunition) {
 
 void spend(skill_use& use, const ref<item>& ammunition, int count) {
     int saved = 0;
-    if (game().player->has_talent(talent_id::hunter) && ammunition->get_data("bullet_type") == recoverable_kind) {
+    if (game().player->has_talent(talent_id::hunter) &&
+        ammunition->get_data(item_key::ammunition_kind) == recoverable_kind) {
         for (int shot = 0; shot < count; ++shot) saved += rng::chance(0.3f);
     }
     use.actor.base_character->this_bag->lower_entry(ammunition, count - saved);

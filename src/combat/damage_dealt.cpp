@@ -9,6 +9,7 @@
 #include "combat/hit_context.hpp"
 #include "combat/skill_system.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/fight_buff.hpp"
@@ -262,9 +263,9 @@ void weapon_bonus(const hit_context& c) {
     const ref<item> weapon = c.attacker.base_character->weapon;
     if (!weapon) return;
     if (const auto effect = value_or(weapon_effects, weapon->id)) effect(c, *weapon);
-    if (!weapon->contains_data("add_pain_type")) return;
+    if (!weapon->contains_data(item_key::weapon_class)) return;
     if (!c.hit.has_class(static_cast<skill_class>(weapon->get_weapon_type()))) return;
-    const float share = weapon->get_data("pain_xishu");
+    const float share = weapon->get_data(item_key::damage_factor);
     if (share == 0) return;
     c.change(share, "该伤害受到" + weapon->_name() + "强化伤害增加" + text::fixed(share * 100, 2) + "%");
 }

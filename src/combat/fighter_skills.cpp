@@ -6,6 +6,7 @@
 #include "combat/skill.hpp"
 #include "combat/skill_system.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/method.hpp"
 #include "core/ids/skill.hpp"
 #include "core/item.hpp"
@@ -29,8 +30,8 @@ void fit_tree_summon(skill& sk, const item& gear) {
 }
 
 void add_gear_skill(fight_character& fc, const ref<item>& gear) {
-    if (!gear || !gear->contains_data("add_skill")) return;
-    const ref<skill> added = fc.add_new_skill(to_int(gear->get_data("add_skill")));
+    if (!gear || !gear->contains_data(item_key::granted_skill)) return;
+    const ref<skill> added = fc.add_new_skill(to_int(gear->get_data(item_key::granted_skill)));
     if (contains(ranked_by_item, added->id)) added->rank = gear->rank;
     if (added->id == skill_ids::summon_tree_sprite) fit_tree_summon(*added, *gear);
 }
@@ -39,7 +40,7 @@ void add_equipment_skills(fight_character& fc) {
     const character& owner = *fc.base_character;
     add_gear_skill(fc, owner.zhuangbei);
     add_gear_skill(fc, owner.weapon);
-    if (owner.weapon && owner.weapon->contains_data("jianling")) fc.add_new_skill(skill_ids::sword_spirit);
+    if (owner.weapon && owner.weapon->contains_data(item_key::sword_spirit)) fc.add_new_skill(skill_ids::sword_spirit);
     add_gear_skill(fc, owner.fabao);
 }
 

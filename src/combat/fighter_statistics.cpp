@@ -13,6 +13,7 @@
 #include "core/bag.hpp"
 #include "core/buff.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/fight_buff.hpp"
@@ -77,7 +78,7 @@ float power_factor(const character& c) {
         factor += (level == 1 ? 0.005f : 0.01f) * talismans;
     }
     if (c.fabao && c.fabao->id == fabao_id::pill_gourd) {
-        factor += std::clamp((c.fabao->get_data("power_point") - 30) * 0.001f, 0.f, 0.1f);
+        factor += std::clamp((c.fabao->get_data(item_key::energy) - 30) * 0.001f, 0.f, 0.1f);
     }
     return factor;
 }

@@ -7,6 +7,7 @@
 #include "combat/fighter_sheet.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/item_picker.hpp"
 #include "platform/log.hpp"
 #include "platform/text.hpp"
@@ -65,8 +66,9 @@ void display_target_plane_2(const fight_tool::fighters& candidates, aimed_action
 
 void open_bullet_select(float kind, int rounds, std::function<void()> loaded) {
     battle().bullet_list.clear();
-    const auto candidates = filter(battle().now_run_fc->base_character->this_bag->get_range_by_type(item_type::bullet),
-                                   [kind](const ref<item>& each) { return each->get_data("bullet_type") == kind; });
+    const auto candidates =
+        filter(battle().now_run_fc->base_character->this_bag->get_range_by_type(item_type::bullet),
+               [kind](const ref<item>& each) { return each->get_data(item_key::ammunition_kind) == kind; });
     int stock = 0;
     for (const ref<item>& each : candidates) stock += each->num;
     if (stock < rounds) return battle().update_fight_info("弹药不足");

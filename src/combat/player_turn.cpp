@@ -11,6 +11,7 @@
 #include "combat/summoner.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/fight_buff.hpp"
 #include "core/ids/skill.hpp"
@@ -41,7 +42,7 @@ void aim_skill(ref<skill> sk) { display_target_plane(sk->aim(), using_skill(sk))
 void load_and_aim(const fighter& actor, ref<skill> sk) {
     const ref<item> weapon = actor->base_character->weapon;
     if (!weapon) return say("弹药不足");
-    open_bullet_select(weapon->get_data("bullet_type"), std::max(to_int(weapon->get_data("shot_num")), 1),
+    open_bullet_select(weapon->get_data(item_key::ammunition_kind), std::max(to_int(weapon->get_data("shot_num")), 1),
                        [sk] { aim_skill(sk); });
 }
 

@@ -5,6 +5,7 @@
 #include "combat/fight_targets.hpp"
 #include "combat/skill_system.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/fight_buff.hpp"
 #include "core/ids/method.hpp"
 #include "core/ids/skill.hpp"
@@ -25,7 +26,7 @@ void drain_talisman(skill_use& use, item& talisman) {
     }
     const float cost = use.sk.get_mp();
     const float power = std::max(talisman.use_value(), 0.f);
-    talisman.set_data("use_value", std::max(power - cost, 0.f));
+    talisman.set_data(item_key::use_value, std::max(power - cost, 0.f));
     if (power >= cost) return;
     use.factor = power / cost;
     use.say(format("因为符箓的威能不足导致效果减少{0}%", text::fixed((1 - use.factor) * 100, 0)));
@@ -37,7 +38,7 @@ void weigh_talisman(skill_use& use, const item& talisman) {
         use.say(format("{0}触发强能符箓效果：符箓效果加强{1}%", use.actor._name(), level * 5));
         use.factor += 0.05f * level;
     }
-    if (talisman.get_data("master") == user.id || user.has_talent(talent_id::talisman_affinity)) return;
+    if (talisman.get_data(item_key::maker) == user.id || user.has_talent(talent_id::talisman_affinity)) return;
     const int spared = user.find_power_rank(pr_type::yaocang)->rank * 5;
     use.say(format("因为符箓并非其炼制者使用效果减少{0}%(因为符箓境界减免{1}%)", 60 - spared, spared));
     use.factor *= 1 - (60 - spared) / 100.f;

@@ -9,6 +9,7 @@
 #include "combat/skill.hpp"
 #include "combat/skill_system.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/combo.hpp"
 #include "core/ids/items.hpp"
@@ -35,7 +36,7 @@ ref<character> tree_sprite(const fight_character& master) {
 ref<character> spirit_of(const ref<item>& weapon, float intent, element master_element) {
     const bool is_flame = weapon && weapon->id == weapon_id::flame_sword;
     const float power =
-        weapon ? intent * 0.05f * to_int(weapon->get_data("jianling")) * static_cast<int>(weapon->rank) : 0;
+        weapon ? intent * 0.05f * to_int(weapon->get_data(item_key::sword_spirit)) * static_cast<int>(weapon->rank) : 0;
     const int attack = master_element == element::strength ? skill_ids::basic_body_attack : skill_ids::basic_qi_attack;
     return creat_a_enemy((weapon ? weapon->name : "") + "剑灵", is_flame ? element::fire : master_element, power,
                          {attack}, race::sprite);

@@ -6,6 +6,7 @@
 
 #include "combat/fight_character.hpp"
 #include "combat/skill.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/skill.hpp"
 #include "core/item.hpp"
 #include "platform/text.hpp"
@@ -13,7 +14,7 @@
 namespace qingya {
 namespace {
 
-constexpr std::string_view skill_key_prefix = "add_skill";
+constexpr std::string_view skill_key_prefix = item_key::granted_skill;
 // Stands for the talisman's power in the texts and effects of its skills.
 constexpr std::string_view power_mark = "1000";
 // Stands in a description for a share of that power, which is given here by skill.

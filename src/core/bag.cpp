@@ -19,7 +19,8 @@ std::vector<ref<item>> entries_where(const bag& b, Test test) {
 }
 
 std::vector<ref<item>> matching(const bag& b, item_type type, int id, item_rank rank) {
-    return entries_where(b, [&](const item& i) { return i.is(type, id) && (rank == item_rank::none || i.rank == rank); });
+    return entries_where(b,
+                         [&](const item& i) { return i.is(type, id) && (rank == item_rank::none || i.rank == rank); });
 }
 
 ref<item> first_holding(const std::vector<ref<item>>& entries, int num) {
@@ -148,11 +149,15 @@ std::vector<ref<item>> bag::get_list_no_equip() const {
 }
 
 std::vector<ref<item>> bag::get_no_read_book() const {
-    return entries_where(*this,
-                         [&](const item& i) { return i.type == item_type::book && !contains(master->read_books, i.id); });
+    return entries_where(
+        *this, [&](const item& i) { return i.type == item_type::book && !contains(master->read_books, i.id); });
 }
 
 int bag::get_use_space() const { return count_of(entries_taking_a_slot(*this)); }
+
+bool bag::has_room_for(const item& thing) const {
+    return get_use_space() < space || (thing.can_add && contains_item(thing.type, thing.id, 1, thing.rank));
+}
 
 void bag::process_bag_space() {
     process_null_item();
@@ -171,5 +176,7 @@ void bag::process_bag_space() {
     }
     if (master) master->tell("因为身上储物格子不够,部分物品掉了出来。[有足够格子可以在地点再次拾取]");
 }
+
+bag& player_bag() { return *game().player->this_bag; }
 
 }  // namespace qingya

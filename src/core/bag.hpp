@@ -64,8 +64,12 @@ struct bag {
     std::vector<ref<item>> get_no_read_book() const;
 
     int get_use_space() const;
+    // Whether a slot is free, or `thing` would join a stack.
+    bool has_room_for(const item& thing) const;
     // Drops the newest entries that do not fit at the player's place; equipped ones stay.
     void process_bag_space();
 };
+
+bag& player_bag();
 
 }  // namespace qingya

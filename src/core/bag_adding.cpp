@@ -1,5 +1,6 @@
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/task.hpp"
 #include "platform/numbers.hpp"
@@ -23,15 +24,11 @@ struct gain {
 
 bool is_ordered_by(int quest_id, const gain& g) {
     const ref<task> quest = game().tam->find_now_task(quest_id);
-    return quest && value_or(quest->extra_value, "id", -1) == g.id &&
-           value_or(quest->extra_value, "rank", -1) == static_cast<int>(g.rank);
+    return quest && value_or(quest->extra_value, order_key::id, -1) == g.id &&
+           value_or(quest->extra_value, order_key::rank, -1) == static_cast<int>(g.rank);
 }
 
 void set_progress(int quest_id, int progress) { game().tam->process_task(quest_id, progress, true); }
-
-void offer_once(int quest_id) {
-    if (!game().tam->contains_old_task(quest_id) && !game().tam->contains(quest_id)) game().tam->add_task(quest_id);
-}
 
 void gained_pill(const gain& g) {
     if (is_ordered_by(task_id::guild_pill_order, g)) set_progress(task_id::guild_pill_order, 1);
@@ -49,10 +46,10 @@ void gained_herb(const gain& g) {
     gained_goods(g);
 }
 
-void gained_book(const gain&) { offer_once(task_id::read_book); }
+void gained_book(const gain&) { game().tam->add_task_once(task_id::read_book); }
 
 void gained_talisman(const gain& g) {
-    offer_once(task_id::use_talisman);
+    game().tam->add_task_once(task_id::use_talisman);
     if (g.is_own_work && is_ordered_by(task_id::sect_make_talisman, g)) set_progress(task_id::sect_make_talisman, 1);
 }
 
@@ -62,7 +59,7 @@ const ordered_map<item_type, void (*)(const gain&)> quest_hooks = {
 };
 
 bool is_players_work(const std::optional<item_datas>& datas) {
-    return datas && value_or(*datas, "master", character::nobody) == character::player_id;
+    return datas && value_or(*datas, item_key::maker, character::nobody) == character::player_id;
 }
 
 // Each rank is worth four times the one below.
@@ -78,7 +75,7 @@ void set_rank_and_price(item& record, item_rank rank) {
 void set_named_values(item& record, const item_datas& datas) {
     record.datas = datas;
     // Neither colour nor price may give away what an unappraised herb is worth.
-    if (record.is(item_type::wupin, wupin_id::unappraised_herb) && record.contains_data("real_rank")) {
+    if (record.is(item_type::wupin, wupin_id::unappraised_herb) && record.contains_data(item_key::true_rank)) {
         record.rank = item_rank::none;
         record.price = {};
     }

@@ -6,6 +6,7 @@
 #include "core/bag.hpp"
 #include "core/buff.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/items.hpp"
 #include "core/power_rank.hpp"
 #include "events/talk_system.hpp"
@@ -47,7 +48,7 @@ void give_letter(character_ref c, const ref<item>& letter, int kind) {
         letter->info = "一位高人亲笔书写的介绍信,凭此信可尝试在岚州-剑一阁加入此宗门";
         letter->use_info =
             "在剑一阁使用可以加入剑一阁[需要最高修为为一境,体魄至少为10,智慧至少为15且最少带有一把剑武器才可加入]";
-        letter->set_data("team", sword_sect_letter);
+        letter->set_data(item_key::letter_sect, sword_sect_letter);
     }
     c->this_bag->add_item_no_process(letter);
 }

@@ -79,14 +79,13 @@ const ordered_map<int, const char*> book_texts = {
      "症状：\n鼻塞流脓鼻涕头痛。\n"
      "风疹:\n“少阴有余,病皮痹隐疹。”\n"
      "症状：\n皮肤出现红色斑丘疹瘙痒异常挠破后流出滋水。"},
-    {book_id::sword_classic,
-     "此书内容是一位名叫段青山前辈的毕生的剑道感悟,该前辈擅长使用金炁搭配剑术来进行战斗。"},
+    {book_id::sword_classic, "此书内容是一位名叫段青山前辈的毕生的剑道感悟,该前辈擅长使用金炁搭配剑术来进行战斗。"},
 };
 
 }  // namespace
 
 void item::read_book() const {
-    if (const char* content = value_or(book_texts, id)) game().em->insert_temp_event(content);
+    if (const char* content = value_or(book_texts, id)) tell_next(content);
 }
 
 }  // namespace qingya

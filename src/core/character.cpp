@@ -24,8 +24,6 @@
 namespace qingya {
 namespace {
 
-constexpr int news_kept = 40;
-
 int extra_years_of_realm(int rank) {
     constexpr int years[] = {0, 0, 5, 15, 35, 75, 155, 100000};
     return rank >= 0 && rank < std::ssize(years) ? years[rank] : 0;
@@ -52,8 +50,8 @@ bool character::is_partner() const {
     // Characters are also built on the title screen, where there is no game.
     if (!data_manager::data) return false;
     const auto is_this = [this](const ref<character>& c) { return c.get() == this; };
-    const auto& estate = *game().player_home;
-    return any_of(game().partners, is_this) || (estate.area_id != -1 && any_of(estate.home_npc, is_this));
+    const auto& estate = player_estate();
+    return any_of(game().partners, is_this) || (game().has_estate() && any_of(estate.home_npc, is_this));
 }
 
 std::string character::_name() const { return "<color=#DD66FF>" + name + "</color>"; }
@@ -76,6 +74,11 @@ bool character::wields(int weapon_id) const { return weapon && weapon->id == wea
 bool character::contains_buff(int buff_id) const { return find_buff(buff_id) != nullptr; }
 
 bool character::contains_life_skill(int life_skill_id) const { return find_life_skill(life_skill_id) != nullptr; }
+
+int character::life_skill_level(int life_skill_id) const {
+    const ref<life_skill> trade = find_life_skill(life_skill_id);
+    return trade ? trade->level : 0;
+}
 
 ref<life_skill> character::find_life_skill(int life_skill_id) const {
     return find_first(life_skills, [&](const ref<life_skill>& s) { return s->id == life_skill_id; });
@@ -113,7 +116,7 @@ int character::jipai_limit() const { return has_talent(talent_id::auction_patron
 
 void character::add_near_list(const std::string& news) {
     near_list.push_back(game().tm->get_date_string() + " " + news);
-    ui_tool::limit_near_list_count(near_list, news_kept);
+    ui_tool::limit_near_list_count(near_list, ui_tool::news_kept);
 }
 
 void character::tell(const std::string& line, tips_type tag) const {

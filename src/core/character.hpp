@@ -27,8 +27,6 @@ struct character : self_ref<character> {
     static constexpr int first_generated_id = 10000;
     static constexpr int nobody = -1;
     static constexpr int max_affinity = 400;
-    // In datas: cultivation that did not fit under the cap and waits for the next realm.
-    static constexpr const char* held_cultivation_key = "yuanlingjixu";
 
     int id = nobody;
     std::string name;
@@ -149,6 +147,7 @@ struct character : self_ref<character> {
     bool contains_buff(int buff_id) const;
     bool contains_life_skill(int life_skill_id) const;
     ref<life_skill> find_life_skill(int life_skill_id) const;
+    int life_skill_level(int life_skill_id) const;  // 0 for a trade not taken up
     void add_skill_library(int skill_id);
     ref<skill_system> find_skill_system_by_id(int method_id) const;
     ref<skill_system> find_now_skill_system();  // an unstored placeholder with id -1 when no method is chosen

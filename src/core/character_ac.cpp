@@ -6,6 +6,7 @@
 #include "core/base_tool.hpp"
 #include "core/character.hpp"
 #include "core/character_tool.hpp"
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/buff.hpp"
 #include "core/power_rank.hpp"
@@ -54,10 +55,9 @@ void do_daily_activity(ref<character> c) {
 }
 
 void exchange_sword_insights(ref<character> c) {
-    // The sect's month clears it, so the player is asked once a month at most.
-    static const std::string exchanged_key = "month_jiaoliujianyi";
     const auto other = draw_company(c, [](const character& o) {
-        return o.team == team_type::jianyi && (!o.is_player() || o.get_data(exchanged_key) == 0);
+        return o.team == team_type::jianyi &&
+               (!o.is_player() || o.get_data(character_key::has_exchanged_insights) == 0);
     });
     if (!other) return;
 
@@ -66,10 +66,10 @@ void exchange_sword_insights(ref<character> c) {
     c->find_power_rank(pr_type::jianyi)->change_jianyi(5);
     other->find_power_rank(pr_type::jianyi)->change_jianyi(5);
     if (other->is_player()) {
-        game().em->add_temp_event(text::format(
+        tell_later(text::format(
             "{0}与你一起探讨了剑意之道。你们谈论了各自对剑意的心得,互相赞叹对方的才华和气度。彼此的好感增加了{1}点，剑意增加5点。",
             c->_name(), affinity));
-        other->set_data(exchanged_key, 1);
+        other->set_data(character_key::has_exchanged_insights, 1);
     }
     c->add_near_list(text::format(
         "{0}和{1}一起探讨了剑意之道。他们谈论了各自对剑意的心得,互相赞叹对方的才华和气度。两人的好感增加了{2}点，剑意增加5点。",

@@ -5,6 +5,7 @@
 #include "combat/skill_system.hpp"
 #include "core/character.hpp"
 #include "core/combo.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/combo.hpp"
 #include "core/ids/method.hpp"
 #include "core/ids/talent.hpp"
@@ -129,7 +130,7 @@ void gain(const ref<character>& c, float amount, element e) {
         add_to_element(*c, e, amount);
     } else {
         if (contains(c->wudao, wudao_id::stored_cultivation))
-            c->datas[character::held_cultivation_key] += amount - room;
+            c->datas[character_key::held_cultivation] += amount - room;
         bring_to_cap(*c, e, cap);
     }
     after_change(*c);

@@ -27,14 +27,14 @@ void sell_map(int place, map_type region, int copper) {
 
 void reach_second_realm(character& player) {
     game().add_random_event(event_id::dead_physician, static_cast<int>(map_type::xuanzhou));
-    game().em->add_temp_event(
+    tell_later(
         "你听说山海司本部内院有一个紧急公告在发布,前段时间还听其他同道说起过那位绘制灵力地图的老者有新的适合二阶修士的灵力地图在售卖.有空的话不妨去山海司本部内院看看吧。");
     sell_map(place_id::water_marsh, map_type::xuanzhou, 60);
     if (!offers(place_id::shanhai_office, event_id::hunting_notice)) {
         ac_event::add_map(place_id::shanhai_office, "紧急公告", event_id::urgent_notice, 10, true);
     }
     if (player.has_combo(combo_id::street_boss)) {
-        game().em->add_temp_event(
+        tell_later(
             "在你成功突破之时也是你与几个小弟道别之日,那日你们在月适楼喝的天昏地暗,烂醉如泥。忆起往昔无不落泪,可惜你执意要走修行之路,你的这几个小弟确是平平无奇的普通人,你们终究不是一条路上的,不如就此别过......");
     }
     if (player.find_skill_system_by_id(method_id::drinking) &&
@@ -89,8 +89,7 @@ void reach_fourth_realm() {
 }
 
 void reach_fifth_realm() {
-    game().em->add_temp_event(
-        "你听说山海司本部内院有一个紧急公告在发布,此外听说绘图老者那里又有新的地图了,有时间的话不妨去看看吧。");
+    tell_later("你听说山海司本部内院有一个紧急公告在发布,此外听说绘图老者那里又有新的地图了,有时间的话不妨去看看吧。");
     sell_map(place_id::haunted_wilds, map_type::qianzhou, 100);
     game().task_list[event_id::mechanical_beast_offer] = "上古机关";
 }

@@ -1,5 +1,6 @@
 // Life skills and insights. Recipes, quests and stories belong to the player's game, so only the player gains them.
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/life_skill.hpp"
@@ -74,7 +75,8 @@ void character::add_life_skill_exp(int id, int exp) {
 void character::add_wudao(int id, int level) {
     const bool is_new = !contains(wudao, id);
     wudao[id] = std::max(value_or(wudao, id, level), level);
-    if (id == wudao_id::talisman_image) set_data("ganwufulu", get_data("ganwufulu") + 1);
+    if (id == wudao_id::talisman_image)
+        set_data(character_key::talisman_insights, get_data(character_key::talisman_insights) + 1);
     if (is_player()) is_new ? begin_insight(id) : deepen_insight(id);
 }
 

@@ -3,6 +3,7 @@
 #include "core/bag.hpp"
 #include "core/character.hpp"
 #include "core/combo.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/combo.hpp"
 #include "core/ids/event.hpp"
@@ -33,8 +34,7 @@ void appraise_a_herb(character& c) {
     if (unknown.empty()) return;
     const ref<item> picked = rng::pick(unknown);
     const auto herb = item::get_item_by_id(item_type::lingbao, to_int(picked->use_value()));
-    herb->rank =
-        picked->rank != item_rank::none ? picked->rank : static_cast<item_rank>(to_int(picked->get_data("real_rank")));
+    herb->rank = picked->true_rank();
     picked->num = 0;
     c.this_bag->add_item(item_type::lingbao, herb->id, 1, herb->rank);
     game_tips::update_text(
@@ -123,12 +123,12 @@ void feed_on_sword_case(character& c) {
 void purge_toxicity(character& c) {
     constexpr int energy_per_point = 5;
     if (!c.fabao || c.fabao->id != fabao_id::pill_gourd) return;
-    const float energy = c.fabao->get_data("power_point");
+    const float energy = c.fabao->get_data(item_key::energy);
     const int purged = std::min(c.dandu, to_int(energy / energy_per_point));
     if (purged < 1) return;
     const int spent = purged * energy_per_point;
     c.dandu -= purged;
-    c.fabao->set_data("power_point", energy - static_cast<float>(spent));
+    c.fabao->set_data(item_key::energy, energy - static_cast<float>(spent));
     c.tell(text::format("{0}发出光芒消除了你身上的丹毒(丹毒-{1},能量-{2})", c.fabao->_name(), purged, spent));
 }
 
@@ -140,10 +140,9 @@ void follow_routine(character& c) {
 }
 
 void discover_silk_trade(character& player) {
-    const std::string found_key = "spider_solt_slik";
-    if (!player.is_spider_race() || contains(player.datas, found_key)) return;
+    if (!player.is_spider_race() || contains(player.datas, character_key::knows_silk_trade)) return;
     if (!text::contains(game().now_stay_place()->name, "城") || !rng::chance(0.25f)) return;
-    player.set_data(found_key, 1);
+    player.set_data(character_key::knows_silk_trade, 1);
     game().em->add_event(event_id::silk_trade_found);
 }
 
@@ -185,7 +184,7 @@ void character::month_process() {
     } else {
         follow_routine(*this);
     }
-    if (id == npc_id::winery_master) set_data("zuilun", 1);
+    if (id == npc_id::winery_master) set_data(character_key::will_debate, 1);
     buff_process();
     job_point = monthly_job_points(*this);
     give_gift_cd = true;
@@ -200,7 +199,7 @@ void character::yugui_event() {
     if (!random_tool::random_value(self(), chance, false)) return;
 
     if (const auto ward = this_bag->get_item(item_type::fulu, fulu_id::ghost_ward)) {
-        ward->set_data("use_value", ward->use_value() - 100);
+        ward->set_data(item_key::use_value, ward->use_value() - 100);
         if (ward->use_value() <= 0) this_bag->remove_entry(ward);
         tell("你的驱邪符突然微微颤动起来,看来是刚刚帮你抵御了一次鬼邪侵扰");
     } else if (!game().em->contains_event(event_id::haunting)) {

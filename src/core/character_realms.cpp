@@ -2,6 +2,7 @@
 
 #include "core/character.hpp"
 #include "core/character_tool.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/method.hpp"
 #include "core/ids/npc.hpp"
@@ -17,11 +18,11 @@ namespace qingya {
 namespace {
 
 void release_held_cultivation(const ref<character>& c) {
-    const auto held = [&] { return c->get_data(character::held_cultivation_key); };
+    const auto held = [&] { return c->get_data(character_key::held_cultivation); };
     if (!contains(c->wudao, wudao_id::stored_cultivation) || held() <= 0) return;
     c->change_power(held(), element::none);
     game_tips::wudao_tip(c, wudao_id::stored_cultivation, {held()});
-    c->set_data(character::held_cultivation_key, 0);
+    c->set_data(character_key::held_cultivation, 0);
 }
 
 // The sword elder's errand is on offer only while the player stands at the third sword realm.

@@ -25,10 +25,8 @@ int thresholds_reached(int amount) {
 }
 
 void report_first_bounty() {
-    auto& quests = *game().tam;
-    quests.process_task(task_id::bounty_hint);
-    if (!quests.contains_old_task(task_id::bounty_hint) && !quests.contains(task_id::bounty_hint))
-        quests.add_task(task_id::bounty_hint);
+    game().tam->process_task(task_id::bounty_hint);
+    game().tam->add_task_once(task_id::bounty_hint);
 }
 
 }  // namespace

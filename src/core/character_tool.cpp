@@ -84,7 +84,7 @@ void become_spouse(ref<character> c) {
     c->spouse = character::player_id;
 }
 
-bool can_add_partner() { return count_of(game().partners) < party_size || game().player_home->area_id == -1; }
+bool can_add_partner() { return count_of(game().partners) < party_size || !game().has_estate(); }
 
 bool check_guichen_remove(ref<character> c) {
     const auto sword = c->wields(weapon_id::guichen_sword)

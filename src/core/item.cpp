@@ -1,10 +1,11 @@
 #include "core/item.hpp"
 
+#include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/items.hpp"
 #include "core/messages.hpp"
-#include "core/bag.hpp"
 #include "core/power_rank.hpp"
 #include "core/textasset_datas.hpp"
 #include "platform/text.hpp"
@@ -20,7 +21,7 @@ void fit_to_player(item& talisman) {
     const ref<character> player = game().player;
     const element main = player->main_element();
     const element bound = main == element::strength ? element::ground : main;
-    if (contains(element_tool::five_qi, bound)) talisman.set_data("element", static_cast<float>(bound));
+    if (contains(element_tool::five_qi, bound)) talisman.set_data(item_key::element, static_cast<float>(bound));
     const ref<power_rank> track = player->get_power_rank(pr_type::yaocang);
     talisman.rank = static_cast<item_rank>(track ? track->rank : 0);
 }
@@ -49,6 +50,8 @@ std::vector<ref<item>> item::get_item_all_list(item_type type) {
 void item::set_data(const std::string& n, float v) { datas[n] = v; }
 
 float item::get_data(const std::string& n) const { return value_or(datas, n); }
+
+float item::use_value() const { return get_data(item_key::use_value); }
 
 bool item::contains_data(const std::string& n) const { return contains(datas, n); }
 

@@ -68,7 +68,7 @@ struct item : self_ref<item> {
     float get_data(const std::string& n) const;
     bool contains_data(const std::string& n) const;
     void remove_data(const std::string& n);
-    float use_value() const { return get_data("use_value"); }
+    float use_value() const;
 
     // Names and texts.
     std::string _name() const;
@@ -91,6 +91,8 @@ struct item : self_ref<item> {
     ordered_map<element, int> get_element_point() const;
     std::string get_element_point_string() const;
     element get_lingbao_element() const;
+    // The rank that an unappraised herb will turn out to have.
+    item_rank true_rank() const;
     static ref<item> creat_jianding_lingbao(int id, item_rank rank);
     static ref<item> creat_shiyuan(ref<character> c);
     static ordered_map<int, std::vector<int>> get_lingbao_place();
@@ -128,6 +130,9 @@ struct item : self_ref<item> {
     // Whether `c` holds the paper and sand for talisman `id`; a toast names them if not.
     static bool can_lianzhi_fulu(ref<character> c, int id);
 };
+
+// The display name of a table item; the rank `none` keeps the table's rank.
+std::string item_name(item_type type, int id, item_rank rank = item_rank::none);
 
 namespace player_tool {
 

@@ -2,6 +2,7 @@
 
 #include "combat/skill_system.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/life_skill.hpp"
 #include "core/ids/method.hpp"
@@ -42,9 +43,9 @@ void finish_sword_classic(ref<character> reader) {
 }
 
 const ordered_map<int, void (*)(ref<character>)> book_rewards = {
-    {book_id::thousand_characters, finish_primer},     {book_id::medicine_1, finish_medicine_volume<10>},
-    {book_id::medicine_2, finish_medicine_volume<10>}, {book_id::medicine_3, finish_medicine_volume<10>},
-    {book_id::medicine_4, finish_medicine_volume<10>}, {book_id::medicine_5, finish_medicine_volume<20>},
+    {book_id::thousand_characters, finish_primer},      {book_id::medicine_1, finish_medicine_volume<10>},
+    {book_id::medicine_2, finish_medicine_volume<10>},  {book_id::medicine_3, finish_medicine_volume<10>},
+    {book_id::medicine_4, finish_medicine_volume<10>},  {book_id::medicine_5, finish_medicine_volume<20>},
     {book_id::medicine_6, finish_last_medicine_volume}, {book_id::sword_classic, finish_sword_classic},
 };
 
@@ -60,11 +61,11 @@ void item::end_book() const {
 
 void item::check_qinghuayidian() {
     if (any_of(dream_books, [](int book) { return !contains(game().player->read_books, book); })) return;
-    game().em->add_temp_event(
+    tell_later(
         "你今夜做了个奇异的梦,梦中有一位青袍医者,神情淡然,似乎在对你说些什么,但你却听不清楚,"
         "只觉得他的话语有一种难言的妙意。你惊醒后,回想起梦境,心中不禁好奇。");
     game().tam->add_task(task_id::cure_unusual_patient);
-    game().set_temp_value("qinghuayidian", 1);
+    game().set_temp_value(story_key::medical_classic_read, 1);
 }
 
 void player_tool::read_book_process(ref<item> book) {
@@ -72,12 +73,12 @@ void player_tool::read_book_process(ref<item> book) {
     const float needed = book->get_data("max_process");
     book->set_data("process", progress);
     if (progress < needed) {
-        game().em->insert_temp_event(text::format("你花费数日日夜苦读《{0}》,有所进展(当前进度{1}%)", book->_name(),
-                                                  text::fixed(progress / needed * 100, 0)));
+        tell_next(text::format("你花费数日日夜苦读《{0}》,有所进展(当前进度{1}%)", book->_name(),
+                               text::fixed(progress / needed * 100, 0)));
         return;
     }
-    game().em->insert_temp_event(text::format("你经过数日的苦读终于悟得《{0}》的精髓,不禁觉得收获颇丰。({1})",
-                                              book->_name(), book->get_book_effect()));
+    tell_next(text::format("你经过数日的苦读终于悟得《{0}》的精髓,不禁觉得收获颇丰。({1})", book->_name(),
+                           book->get_book_effect()));
     book->end_book();
     game().tam->advance_if_held(task_id::read_book);
 }

@@ -1,5 +1,6 @@
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/method.hpp"
@@ -58,18 +59,18 @@ void item::unequip(ref<character> target) {
 
 void item::take_off(ref<character> target) {
     if (!is_equip(target)) return;
-    if (is(item_type::fabao, fabao_id::pill_gourd)) set_data("power_point", 0);
+    if (is(item_type::fabao, fabao_id::pill_gourd)) set_data(item_key::energy, 0);
     if (is(item_type::zhuangbei, zhuangbei_id::lucky_charm)) target->lucky -= charm_luck;
     // Last, as the slot may be this item's only holder.
     (*target).*slot_of(type) = nullptr;
 }
 
 int item::get_weapon_type() const {
-    return to_int(value_or(datas, "add_pain_type", static_cast<float>(skill_class::yuanqi)));
+    return to_int(value_or(datas, item_key::weapon_class, static_cast<float>(skill_class::yuanqi)));
 }
 
 bool item::is_weapon_type(skill_class sc) const {
-    return contains_data("add_pain_type") && get_weapon_type() == static_cast<int>(sc);
+    return contains_data(item_key::weapon_class) && get_weapon_type() == static_cast<int>(sc);
 }
 
 }  // namespace qingya

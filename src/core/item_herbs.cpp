@@ -1,5 +1,6 @@
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/items.hpp"
 #include "core/item.hpp"
@@ -79,9 +80,13 @@ element item::get_lingbao_element() const {
     return best.first;
 }
 
+item_rank item::true_rank() const {
+    return rank != item_rank::none ? rank : static_cast<item_rank>(to_int(get_data(item_key::true_rank)));
+}
+
 ref<item> item::creat_jianding_lingbao(int id, item_rank rank) {
     const ref<item> unappraised = get_item_by_id(item_type::wupin, wupin_id::unappraised_herb);
-    unappraised->set_data("use_value", static_cast<float>(id));
+    unappraised->set_data(item_key::use_value, static_cast<float>(id));
     unappraised->rank = rank;
     return unappraised;
 }
@@ -92,7 +97,7 @@ ref<item> item::creat_shiyuan(ref<character> c) {
 
     const ref<item> essence = get_item_by_id(item_type::lingbao, lingbao_id::corpse_source);
     essence->rank = static_cast<item_rank>(c->max_rank());
-    essence->set_data("power", c->get_power());
+    essence->set_data(item_key::essence_power, c->get_power());
     essence->set_data("gender", static_cast<float>(c->gender));
     essence->set_data("race", static_cast<float>(c->this_race));
     essence->set_data("e", static_cast<float>(c->main_element()));
@@ -100,7 +105,8 @@ ref<item> item::creat_shiyuan(ref<character> c) {
         const int points = std::min(to_int(c->get_element_value(e) / qi_per_point), most_points);
         if (points > 0) essence->set_data(text::format("element{0}", e), element_entry(e, points));
     }
-    if (!essence->contains_data("element0")) essence->set_data("element0", element_entry(c->main_element(), 1));
+    if (!essence->contains_data(item_key::first_element))
+        essence->set_data(item_key::first_element, element_entry(c->main_element(), 1));
     return essence;
 }
 

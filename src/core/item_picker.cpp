@@ -40,8 +40,8 @@ void more_item_select(const std::string& title, int times, std::vector<ref<item>
 
 void more_item_select(const std::string& title, int times, const std::vector<item_type>& types, action done,
                       bool can_cancle, bool can_null, bool element_point) {
-    more_item_select(title, times, game().player->this_bag->get_range_by_type(types), std::move(done), can_cancle,
-                     can_null, element_point);
+    more_item_select(title, times, player_bag().get_range_by_type(types), std::move(done), can_cancle, can_null,
+                     element_point);
 }
 
 }  // namespace qingya::item_picker

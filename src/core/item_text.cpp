@@ -3,6 +3,7 @@
 
 #include "core/character.hpp"
 #include "core/color_tool.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/items.hpp"
 #include "core/item.hpp"
 #include "core/settings.hpp"
@@ -19,10 +20,10 @@ constexpr std::array type_names = {"丹药", "灵宝", "法宝", "物品", "装�
 constexpr std::array gift_names = {"暗器", "金石", "奇木", "鱼类", "鲜花", "丹炉", "下酒菜", "酒酿"};
 
 constexpr std::array herbs_with_value = {
-    lingbao_id::spirit_grass,       lingbao_id::spring_pearl,      lingbao_id::gold_spirit_stone,
-    lingbao_id::wood_spirit_stone,  lingbao_id::water_spirit_stone, lingbao_id::fire_spirit_stone,
-    lingbao_id::ground_spirit_stone, lingbao_id::gold_marrow,       lingbao_id::wood_marrow,
-    lingbao_id::water_marrow,       lingbao_id::ground_marrow,     lingbao_id::phoenix_remains,
+    lingbao_id::spirit_grass,        lingbao_id::spring_pearl,       lingbao_id::gold_spirit_stone,
+    lingbao_id::wood_spirit_stone,   lingbao_id::water_spirit_stone, lingbao_id::fire_spirit_stone,
+    lingbao_id::ground_spirit_stone, lingbao_id::gold_marrow,        lingbao_id::wood_marrow,
+    lingbao_id::water_marrow,        lingbao_id::ground_marrow,      lingbao_id::phoenix_remains,
     lingbao_id::poison_herb};
 constexpr std::array furnaces = {wupin_id::basic_furnace, wupin_id::nurturing_furnace, wupin_id::guild_furnace,
                                  wupin_id::taotie_furnace};
@@ -51,7 +52,8 @@ std::string goods_use_info(const item& goods) {
     if (!contains(furnaces, goods.id)) return goods.use_info;
     return goods.use_info + text::format("{0}当前耐久为{1},炼丹一次消耗耐久为{2},丹炉一次可炼制丹药数为{3}",
                                          goods.use_info.empty() ? "" : ",", goods.use_value(),
-                                         goods.get_data("remove_value"), goods.get_data("solts"));
+                                         goods.get_data(item_key::wear_per_brew),
+                                         goods.get_data(item_key::furnace_slots));
 }
 
 std::string food_use_info(const item& food) {
@@ -128,11 +130,17 @@ std::string item::get_use_info(ref<character> viewer) {
         default: break;
     }
     if (is(item_type::fabao, fabao_id::pill_gourd))
-        return use_info + text::format("[当前能量为{0}]", get_data("power_point"));
+        return use_info + text::format("[当前能量为{0}]", get_data(item_key::energy));
     if (is(item_type::zhuangbei, zhuangbei_id::tree_sprite_ring)) return filled(*this, to_int(use_value()));
     if (type == item_type::fulu && viewer && viewer->is_player())
         return text::format("{0},剩余威能{1}", use_info, use_value());
     return use_info;
+}
+
+std::string item_name(item_type type, int id, item_rank rank) {
+    const ref<item> sample = item::get_item_by_id(type, id);
+    if (rank != item_rank::none) sample->rank = rank;
+    return sample->_name();
 }
 
 }  // namespace qingya

@@ -3,6 +3,7 @@
 #include "core/bag.hpp"
 #include "core/buff.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/event.hpp"
@@ -153,7 +154,8 @@ void open_purse(const dose& d) {
 }
 
 bool is_sword_sect_letter(const item& i) {
-    return i.is(item_type::wupin, wupin_id::letter) && i.contains_data("team") && i.get_data("team") == 0;
+    return i.is(item_type::wupin, wupin_id::letter) && i.contains_data(item_key::letter_sect) &&
+           i.get_data(item_key::letter_sect) == 0;
 }
 
 bool sword_sect_admits(const character& c) {

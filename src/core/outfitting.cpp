@@ -2,6 +2,7 @@
 
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/item.hpp"
 #include "platform/text.hpp"
 
@@ -20,12 +21,13 @@ void give_bound_talisman(ref<character> c, int talisman_id, int rank, int skill_
     const auto talisman = item::get_item_by_id(item_type::fulu, talisman_id);
     talisman->rank = static_cast<item_rank>(rank);
     for (const auto& [key, value] : item_datas(talisman->datas)) {
-        if (text::contains(key, "add_skill")) talisman->set_data(key, value * static_cast<float>(skill_factor));
+        if (text::contains(key, item_key::granted_skill))
+            talisman->set_data(key, value * static_cast<float>(skill_factor));
     }
-    talisman->set_data("master", static_cast<float>(c->id));
-    talisman->set_data("max_point", 500000.f);
-    talisman->set_data("max_value", 10000000.f);
-    talisman->set_data("use_value", 10000000.f);
+    talisman->set_data(item_key::maker, static_cast<float>(c->id));
+    talisman->set_data(item_key::herb_points, 500000.f);
+    talisman->set_data(item_key::max_value, 10000000.f);
+    talisman->set_data(item_key::use_value, 10000000.f);
     c->this_bag->add_item(talisman);
 }
 

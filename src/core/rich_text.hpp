@@ -38,6 +38,9 @@ private:
 
 namespace ui_tool {
 
+// The length of the news list of a person, a society or the estate.
+inline constexpr int news_kept = 40;
+
 // Indents every paragraph by two ideographic spaces.
 std::string replace_text_first(const std::string& s);
 // The separator line of event texts.

@@ -48,7 +48,7 @@ struct meeting {
 
     template <class... Args>
     void window(const char* pattern, const Args&... args) const {
-        if (other->is_player()) game().em->add_temp_event(text::format(pattern, args...));
+        if (other->is_player()) tell_later(text::format(pattern, args...));
     }
 
     template <class... Args>
@@ -156,7 +156,7 @@ void confide(const meeting& m) {
 void cultivate_together(const meeting& m) {
     const int amount = m.raise_both(20, 30);
     if (m.other->is_player()) {
-        game().em->insert_temp_event(text::format(
+        tell_next(text::format(
             "{0}和你决定修炼双修,以提升彼此的修为和感情。你们两人心灵相通,气息相合,达到了一个前所未有的境界。彼此的好感增加了{1}点。",
             m.me, amount));
     }

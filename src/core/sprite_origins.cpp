@@ -42,7 +42,7 @@ constexpr int months_until_spouse_search = 36;
 void grow_up(character& c, int method, const char* story) {
     skill_system::add_skill_system(c.self(), method);
     c.now_skill_system = method;
-    if (c.is_player()) game().em->insert_temp_event(story);
+    if (c.is_player()) tell_next(story);
 }
 
 void grow_up_as_spider(character& c) {

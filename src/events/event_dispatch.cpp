@@ -14,11 +14,9 @@
 namespace qingya {
 namespace {
 
-constexpr int pleasure_boat = 2;
-
 void please_partners_at_sea(const ref<character>& player) {
     const std::vector<ref<character>> partners = game().partners;
-    if (game().boat_id != pleasure_boat || partners.empty()) return;
+    if (game().boat_id != data_manager::pleasure_boat || partners.empty()) return;
     for (const auto& partner : partners) partner->change_heart_value(player, 1);
     game_tips::update_text("在画舫上航行你的伙伴们都很高兴(所有伙伴好感+1)", tips_type::character);
 }

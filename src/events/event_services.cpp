@@ -1,4 +1,5 @@
 // What the story window does on behalf of many scripts, and of the rules around it.
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/organization.hpp"
@@ -14,7 +15,7 @@ void find_purse(event_entity& window) {
     window.this_event.add_tips("你后面在路上拾得一袋铜钱,等了许久无人来领便归为己(获得一袋铜钱)");
     const auto purse = item::get_item_by_id(item_type::wupin, wupin_id::purse);
     purse->num = 1;
-    purse->set_data("use_value", static_cast<float>(rng::range(5, 30)));
+    purse->set_data(item_key::use_value, static_cast<float>(rng::range(5, 30)));
     window.player->this_bag->add_item(purse);
 }
 

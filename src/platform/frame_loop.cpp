@@ -22,15 +22,9 @@ frame_loop& frames() {
     return *instance;
 }
 
-void frame_loop::on_first_frame(action step) {
-    first_frame_.push_back(std::move(step));
-    wake();
-}
+void frame_loop::on_first_frame(action step) { first_frame_.push_back(std::move(step)); }
 
-void frame_loop::at_end_of_frame(action step) {
-    end_of_frame_.push_back(std::move(step));
-    wake();
-}
+void frame_loop::at_end_of_frame(action step) { end_of_frame_.push_back(std::move(step)); }
 
 frame_loop::ticket frame_loop::every_fixed_step(action step) {
     return add(fixed_, {[step = std::move(step)](float) { step(); }});
@@ -77,14 +71,6 @@ void frame_loop::settle() {
     }
 }
 
-bool frame_loop::idle() const {
-    const auto finished = [](const routine_list& list) {
-        return std::all_of(list.begin(), list.end(), [](const auto& entry) { return entry.expired(); });
-    };
-    return first_frame_.empty() && end_of_frame_.empty() && finished(fixed_) && finished(per_frame_) &&
-           finished(waits_);
-}
-
 void frame_loop::reset() {
     // Dropping a step may destroy objects that add further steps, so each list is emptied before it is let go.
     while (!first_frame_.empty() || !end_of_frame_.empty()) {
@@ -101,12 +87,7 @@ void frame_loop::reset() {
 frame_loop::ticket frame_loop::add(routine_list& list, routine added) {
     const auto held = std::make_shared<routine>(std::move(added));
     list.push_back(held);
-    wake();
     return held;
-}
-
-void frame_loop::wake() const {
-    if (on_wake) on_wake();
 }
 
 void frame_loop::run_each(routine_list& list, const std::function<void(routine&)>& run) {

@@ -36,11 +36,6 @@ public:
     // Runs frames that take no time until no first-frame or end-of-frame step is waiting.
     void settle();
 
-    // Whether a frame would do nothing at all, so that the timer may rest.
-    bool idle() const;
-    // Called whenever work is added, to start a resting timer.
-    action on_wake;
-
     // Drops all waiting work and restores the time scale.
     void reset();
 
@@ -53,7 +48,6 @@ private:
     using routine_list = std::vector<std::weak_ptr<routine>>;
 
     ticket add(routine_list& list, routine added);
-    void wake() const;
     static void run_each(routine_list& list, const std::function<void(routine&)>& run);
     static void run_once(std::vector<action>& steps);
 

@@ -28,7 +28,6 @@ public:
     // Shows a red dot until the next press, which runs `on_seen` after the button's own handler.
     button& red_dot(action on_seen = {});
     button& clear_red_dot();
-    bool has_red_dot() const { return dot_; }
 
     bool is_pressable() const override { return true; }
     std::string shown_text() const override;

@@ -20,11 +20,6 @@ label& label::tint(color ink) {
     return repainted();
 }
 
-label& label::font_size(int size) {
-    block_.style.size = size;
-    return changed();
-}
-
 label& label::bold() {
     block_.style.bold = true;
     return changed();
@@ -75,7 +70,9 @@ label& label::on_paper() {
     return tint(theme::ink);
 }
 
-label& label::show_first(std::size_t count) { return std::exchange(paint_.characters, count) == count ? *this : repainted(); }
+label& label::show_first(std::size_t count) {
+    return std::exchange(paint_.characters, count) == count ? *this : repainted();
+}
 
 label& label::on_link(link_handler handler) {
     on_link_ = std::move(handler);

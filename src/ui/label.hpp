@@ -19,7 +19,6 @@ public:
 
     label& tint(color ink);
     label& muted() { return tint(theme::muted); }
-    label& font_size(int size);
     label& bold();
     label& centered();
     label& right();

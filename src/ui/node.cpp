@@ -197,11 +197,6 @@ void node::pressed() {
     if (const action handler = on_press_) handler();
 }
 
-void node::after(double seconds, action step) {
-    animate(
-        seconds, [](double) {}, std::move(step));
-}
-
 void node::each_frame(std::function<void(double)> step) {
     schedule::each_frame(*this, [step = std::move(step)](double seconds) { return step(seconds), true; });
 }

@@ -94,7 +94,6 @@ public:
     }
 
     // These run on real time, whatever the game's time scale, and stop when the node is removed.
-    void after(double seconds, action step);
     void each_frame(std::function<void(double seconds)> step);
     // Calls `step` with a share that grows from 0 to 1.
     void animate(double seconds, std::function<void(double share)> step, action done = {});

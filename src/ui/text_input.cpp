@@ -13,24 +13,15 @@ std::u32string decoded(const std::string& text) { return QString::fromStdString(
 
 }  // namespace
 
-text_input::text_input(std::string hint, int most_characters) : hint_(std::move(hint)), most_characters_(most_characters) {
+text_input::text_input(std::string hint, int most_characters)
+    : hint_(std::move(hint)), most_characters_(most_characters) {
     set_name(hint_);
 }
 
 std::string text_input::text() const { return QString::fromStdU32String(typed_).toStdString(); }
 
-text_input& text_input::set(const std::string& text) {
-    typed_ = decoded(text);
-    return repainted();
-}
-
 text_input& text_input::accept(std::function<bool(char32_t)> test) {
     accepts_ = std::move(test);
-    return *this;
-}
-
-text_input& text_input::on_change(std::function<void(const std::string&)> handler) {
-    on_change_ = std::move(handler);
     return *this;
 }
 
@@ -51,13 +42,13 @@ void text_input::type(const std::string& typed) {
     const std::size_t before = typed_.size();
     for (const char32_t code : decoded(typed))
         if (typed_.size() < most_characters_ && QChar::isPrint(code) && (!accepts_ || accepts_(code))) typed_ += code;
-    if (typed_.size() != before) edited();
+    if (typed_.size() != before) repaint();
 }
 
 void text_input::erase_last() {
     if (typed_.empty()) return;
     typed_.pop_back();
-    edited();
+    repaint();
 }
 
 void text_input::compose(const std::string& unfinished) {
@@ -65,14 +56,10 @@ void text_input::compose(const std::string& unfinished) {
     repaint();
 }
 
-void text_input::edited() {
-    repaint();
-    if (on_change_) on_change_(text());
-}
-
 void text_input::paint(QPainter& painter) {
     const bool has_focus = focused() == this;
-    draw_rounded(painter, bounds().inset(1), 8, to_qt(theme::well), has_focus ? theme::bright_gold : theme::button_line);
+    draw_rounded(painter, bounds().inset(1), 8, to_qt(theme::well),
+                 has_focus ? theme::bright_gold : theme::button_line);
     const QRectF inside = to_qt(bounds().inset(22, 4));
     const QString typed = QString::fromStdU32String(typed_), unfinished = QString::fromStdString(unfinished_);
     const QFontMetricsF metrics(font(theme::large));
@@ -91,7 +78,8 @@ void text_input::paint(QPainter& painter) {
     if (whole_width == 0) write(left + 8, QString::fromStdString(hint_), theme::faint);
     write(left, typed, theme::text);
     write(left + typed_width, unfinished, theme::gold);
-    if (has_focus) painter.fillRect(QRectF(left + whole_width + 1, inside.center().y() - 24, 3, 48), to_qt(theme::gold));
+    if (has_focus)
+        painter.fillRect(QRectF(left + whole_width + 1, inside.center().y() - 24, 3, 48), to_qt(theme::gold));
 }
 
 }  // namespace qingya::ui

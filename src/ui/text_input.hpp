@@ -11,11 +11,8 @@ public:
     explicit text_input(std::string hint, int most_characters = 12);
 
     std::string text() const;
-    // Neither checks the characters nor calls the handler.
-    text_input& set(const std::string& text);
     // Characters that fail the test are dropped as they are typed.
     text_input& accept(std::function<bool(char32_t)> test);
-    text_input& on_change(std::function<void(const std::string&)> handler);
     void focus();
 
     // The keyboard's side.
@@ -33,13 +30,11 @@ private:
     void paint(QPainter& painter) override;
     double natural_height() const override { return theme::touch; }
     void pressed() override { focus(); }
-    void edited();
 
     std::string hint_, unfinished_;
     std::u32string typed_;
     std::size_t most_characters_;
     std::function<bool(char32_t)> accepts_;
-    std::function<void(const std::string&)> on_change_;
 };
 
 }  // namespace qingya::ui

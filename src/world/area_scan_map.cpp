@@ -5,6 +5,7 @@
 
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/items.hpp"
 #include "core/textasset_datas.hpp"
@@ -57,8 +58,8 @@ void area_scan_map::get_lingbao(int num) {
 
 void area_scan_map::give_purse() const {
     const int copper = to_int(rng::between(0.8f, 1.2f) * now_enemy_power() * 0.1f);
-    game().player->this_bag->add_item(item_type::wupin, wupin_id::purse, 1, item_rank::none,
-                                      item_datas{{"use_value", std::max(copper, 1)}});
+    player_bag().add_item(item_type::wupin, wupin_id::purse, 1, item_rank::none,
+                          item_datas{{item_key::use_value, std::max(copper, 1)}});
 }
 
 void area_scan_map::fight_fail_run(std::vector<std::tuple<bool, std::string, std::string>>& list) {

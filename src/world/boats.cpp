@@ -29,7 +29,6 @@ constexpr std::array<boat, 7> boats{{
     {"楼船", "最为壮观的船只,楼船上下三层,足以举办盛大的宴会,是富家子弟游历四海时的最佳选择。", 7000, 700, 0},
 }};
 constexpr int wooden_boat = 0;
-constexpr int pleasure_boat = 2;
 
 const boat& boat_of(int id) { return boats.at(id >= 0 && id < std::ssize(boats) ? id : wooden_boat); }
 

@@ -4,11 +4,14 @@
 
 #include "core/character.hpp"
 #include "core/ids/achievement.hpp"
+#include "core/ids/area.hpp"
 #include "core/ids/items.hpp"
 #include "core/screens.hpp"
 #include "platform/random.hpp"
+#include "platform/text.hpp"
 #include "world/home.hpp"
 #include "world/map_tool.hpp"
+#include "world/place_entity.hpp"
 
 namespace qingya {
 namespace {
@@ -30,6 +33,8 @@ int data_manager::get_a_npc_index() { return random_npc_index++; }
 
 ref<place_entity> data_manager::now_stay_place() const { return value_or(place_entitys, now_place); }
 
+bool data_manager::is_in_city() const { return text::contains(now_stay_place()->name, "城区"); }
+
 float data_manager::now_zhou_wujia() const {
     return zhou_wujia.at(static_cast<int>(map_tool::get_place_zhou(now_place)));
 }
@@ -45,6 +50,8 @@ bool data_manager::can_enter_paimai() const {
     const doubles this_auction(static_cast<float>(now_place), static_cast<float>(tm->now_month));
     return tm->now_month % 3 == 0 && near_paimai != this_auction;
 }
+
+bool data_manager::has_estate() const { return player_home->area_id != area_id::none; }
 
 void data_manager::set_home(ref<home> h) {
     player_home = h;

@@ -36,6 +36,7 @@ struct data_manager {
     // Stands for a province in `add_random_event`: the pool that all provinces share.
     static constexpr int every_province = -1;
     static constexpr int no_boat = -1;
+    static constexpr int pleasure_boat = 2;
 
     // The current game; rules reach it through `game()`.
     static inline ref<data_manager> data;
@@ -92,7 +93,7 @@ struct data_manager {
     bool can_move_map = true;
     // The player is in secluded cultivation.
     bool xiulianing = false;
-    // Never null; its `area_id` is -1 while the player has no estate.
+    // Never null, even while the player has no estate.
     ref<home> player_home;
 
     std::vector<int> danshu;
@@ -176,10 +177,12 @@ struct data_manager {
     std::vector<ref<character>> everybody() const;
 
     ref<place_entity> now_stay_place() const;
+    bool is_in_city() const;
     float now_zhou_wujia() const;
     // Puts the player and the partners at `place`; the province is the traveller's to set.
     void set_place(int place, bool open_place_ac = true);
     bool can_enter_paimai() const;
+    bool has_estate() const;
     void set_home(ref<home> h);
     void remove_organization_ac(int id);
     void remove_team_ac(int id);

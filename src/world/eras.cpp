@@ -40,7 +40,7 @@ constexpr int amnesties_planned = 20;
 
 organization& court() { return *game().organizations.at(organization_type::dynasty); }
 
-void announce(const std::string& news) { game().em->add_temp_event(news); }
+void announce(const std::string& news) { tell_later(news); }
 
 void court_pays(int gold, const char* news) {
     money amount(gold, 0, 0);

@@ -104,4 +104,8 @@ void event_manager::clear_all_event() {
     temp_event_author.clear();
 }
 
+void tell_next(const std::string& text, const std::string& author) { game().em->insert_temp_event(text, author); }
+
+void tell_later(const std::string& text, const std::string& author) { game().em->add_temp_event(text, author); }
+
 }  // namespace qingya

@@ -39,4 +39,8 @@ struct event_manager {
     void clear_all_event();
 };
 
+// A free text at the head of the running game's queue, or at its end.
+void tell_next(const std::string& text, const std::string& author = "");
+void tell_later(const std::string& text, const std::string& author = "");
+
 }  // namespace qingya

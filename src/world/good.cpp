@@ -18,8 +18,6 @@ ref<good> make_offer(good_type type, int id, money price, std::string info) {
     return offer;
 }
 
-std::string item_name(item_type type, int id) { return item::get_item_by_id(type, id)->_name(); }
-
 }  // namespace
 
 good::good(ref<item> i) : good(i, i->price) {}

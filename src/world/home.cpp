@@ -131,4 +131,6 @@ void home::get_home(int id) {
     game().set_home(estate);
 }
 
+home& player_estate() { return *game().player_home; }
+
 }  // namespace qingya

@@ -2,6 +2,7 @@
 
 #include "core/enums.hpp"
 #include "core/fwd.hpp"
+#include "core/ids/area.hpp"
 #include "core/material.hpp"
 #include "core/money.hpp"
 #include "core/pairs.hpp"
@@ -25,9 +26,9 @@ struct home {
     int expansion_timer = 0;  // plots added so far
     std::string info;
     map_type zhou = map_type::zhongzhou;
-    int area_id = -1;                    // -1 while the player has no estate
-    std::vector<std::string> home_near;  // news, oldest first
-    int timer = -1;                      // months until the next raid
+    int area_id = qingya::area_id::none;  // `none` while the player has no estate
+    std::vector<std::string> home_near;   // news, oldest first
+    int timer = -1;                       // months until the next raid
     bool have_monster_attack = false;
     std::vector<ref<job>> jobs;
     std::vector<ref<character>> home_npc;
@@ -70,5 +71,7 @@ struct home {
     void home_month_run();
     void monster_attack_process();
 };
+
+home& player_estate();
 
 }  // namespace qingya

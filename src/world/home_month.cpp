@@ -19,7 +19,6 @@ constexpr int affinity_per_garden = 3;
 constexpr int intent_per_pavilion = 5;
 constexpr int homeless_grudge = -50;
 constexpr int leaving_affinity = -20;
-constexpr int news_kept = 40;
 
 // A workplace's stock grows by `amount` a month on rich land and shrinks by as much on poor land.
 struct land_effect {
@@ -123,7 +122,7 @@ void home::home_month_run() {
     work_automatic_orders(*this, workplaces);
     vex_the_homeless(*this);
     monster_attack_process();
-    ui_tool::limit_near_list_count(home_near, news_kept);
+    ui_tool::limit_near_list_count(home_near, ui_tool::news_kept);
     panels().update_home();
 }
 

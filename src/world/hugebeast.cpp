@@ -40,7 +40,7 @@ void hugebeast::change_state() {
     if (state == hunt_state::find) {
         state = hunt_state::hunt;
         timer = during;
-        game().em->insert_temp_event(creat_text, "", true);
+        tell_next(creat_text);
     } else if (state == hunt_state::hunt) {
         state = hunt_state::dead;
         timer = months_before_rotting;

@@ -25,7 +25,8 @@ std::string map_info::coloured(const std::string& place_name) { return "<color=#
 map_info map_info::get(int id) {
     map_info place = table().at(id);
     if (id != place_id::estate || !data_manager::data) return place;
-    if (const home& estate = *game().player_home; estate.area_id != area_id::none) {
+    if (game().has_estate()) {
+        const home& estate = player_estate();
         place.area = estate.area_id;
         place.zhou = estate.zhou;
         place.info = estate.info;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/data_keys.hpp"
 #include "core/ids/beast.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
@@ -64,7 +65,7 @@ bool take_flag(const std::string& flag) {
 }
 
 void open_lost_forest(place_entity& forest) {
-    if (take_flag("mishisenlin_shenjiang")) {
+    if (take_flag(story_key::giant_tree_awaited)) {
         forest.set_beast(beast_id::giant_tree);
         forest.beast->can_update = false;
     }
@@ -72,7 +73,7 @@ void open_lost_forest(place_entity& forest) {
 }
 
 void open_wasteland(place_entity& wasteland) {
-    if (take_flag("jianyi_destory_huangyuan_yiwu")) wasteland.enter_triger.push_back(event_id::wasteland_cave);
+    if (take_flag(story_key::wasteland_cave_awaited)) wasteland.enter_triger.push_back(event_id::wasteland_cave);
 }
 
 void open_winery(place_entity&) {
@@ -145,7 +146,7 @@ ref<place_entity> start_pe(int id) {
             ac_event::add_map(id, action.caption, action.event, action.cost, action.is_once, action.months);
     place->enter_triger = value_or(first_entry_events, id);
     if (const auto open = value_or(special_openings, id)) open(*place);
-    if (contains(get_maoxian_list(false), id)) place->set_data("now_depth", 1);
+    if (contains(get_maoxian_list(false), id)) place->set_data(place_key::open_depth, 1);
     return place;
 }
 

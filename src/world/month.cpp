@@ -3,7 +3,7 @@
 #include "activities/game_session.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
-#include "core/ids/area.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/place.hpp"
 #include "core/messages.hpp"
@@ -65,7 +65,8 @@ void drift_island() {
 void run_place(place_entity& place) {
     place.run_beast();
     expire_actions(place);
-    if (place.id == place_id::cold_cave) place.set_data("bingxinye_cd", place.get_data("bingxinye_cd") + 1);
+    if (place.id == place_id::cold_cave)
+        place.set_data(place_key::ice_leaf_growth, place.get_data(place_key::ice_leaf_growth) + 1);
     if (place.id == place_id::talisman_sect) drift_island();
 }
 
@@ -75,7 +76,7 @@ void restock_winery() {
 }
 
 void renew_monthly_allowances() {
-    if (contains(game().temp_value, "renzaolingshi_num")) game().set_temp_value("renzaolingshi_num", 0);
+    if (contains(game().temp_value, story_key::stones_sold)) game().set_temp_value(story_key::stones_sold, 0);
     game().qiecuo_hsitory.clear();
     game().can_get_qiecuo_xiuwei = true;
 }
@@ -114,7 +115,7 @@ void time_manager::run_time() {
 void time_manager::process_month() {
     data_manager& data = game();
     give_everybody_a_turn(&character::month_process);
-    if (data.player_home->area_id != area_id::none) data.player_home->home_month_run();
+    if (data.has_estate()) data.player_home->home_month_run();
     for (const auto& place : values_of(data.place_entitys)) run_place(*place);
     for (const auto& faction : values_of(data.organizations)) faction->run();
     for (const auto& sect : values_of(data.teams)) sect->month_run();

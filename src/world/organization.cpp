@@ -45,8 +45,7 @@ void welcome_to_agency() {
 
 int alchemy_level(int id) {
     const auto member = character_tool::find_character_by_id(id);
-    const auto alchemy = member ? member->find_life_skill(life_skill_id::alchemy) : nullptr;
-    return alchemy ? alchemy->level : 0;
+    return member ? member->life_skill_level(life_skill_id::alchemy) : 0;
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ void organization::change_member_gongji(int id, int gongji) {
     if (id != character::player_id) return;
     const char* notice = is_agency ? "今天管事的来通知你由于你近来为镖局出了不少力,云老板决定将你升为"
                                    : "今天管事的来通知你由于你近来为丹尘坊出了不少力,坊主决定将你升为";
-    game().em->insert_temp_event(notice + get_member_rank_name(id));
+    tell_next(notice + get_member_rank_name(id));
 }
 
 std::string organization::get_member_rank_name(int id) const {

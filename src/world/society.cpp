@@ -19,7 +19,7 @@ void society::change_heart_value(int id, int value) { character_heart_value[id] 
 
 void society::add_near_list(const std::string& main) {
     near_list.push_back(game().tm->get_date_string() + " " + main);
-    ui_tool::limit_near_list_count(near_list, 40);
+    ui_tool::limit_near_list_count(near_list, ui_tool::news_kept);
 }
 
 bool society::enrol(int id, int gongji, int gongxian, int rank) {

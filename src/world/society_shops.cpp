@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/method.hpp"
@@ -40,7 +41,7 @@ ref<good> method_offer(int id, int price) { return good::skill_system_good(id, p
 ref<good> agency_purse(int reputation) {
     const int level = std::clamp(character::world_effect_level_of(reputation), 0, 6);
     const auto purse = item::get_item_by_id(item_type::wupin, wupin_id::purse);
-    purse->set_data("use_value", static_cast<float>((1 << level) * 10 + 20));
+    purse->set_data(item_key::use_value, static_cast<float>((1 << level) * 10 + 20));
     purse->price = points(4);
     return make_ref<good>(purse);
 }

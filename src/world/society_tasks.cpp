@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/place.hpp"
 #include "core/ids/task.hpp"
@@ -23,8 +24,8 @@ constexpr int pill_orders_per_month = 3;
 
 // Makes the order ask for that item, and answers its display name.
 std::string ask_for(task& order, item_type type, int id, int rank) {
-    order.extra_value["id"] = id;
-    order.extra_value["rank"] = rank;
+    order.extra_value[order_key::id] = id;
+    order.extra_value[order_key::rank] = rank;
     const auto sample = item::get_item_by_id(type, id);
     sample->rank = static_cast<item_rank>(rank);
     return sample->_name();
@@ -46,7 +47,7 @@ bool write_monster_hunt(task& order, const team& sect) {
     if (wilds.empty()) return false;
     const int place = rng::pick(wilds);
     const std::string where = map_info::get(place).color_name();
-    order.extra_value["place"] = place;
+    order.extra_value[order_key::place] = place;
     order.info = "听说最近在" + where + "有妖物肆虐搅扰当地的百姓生活不得安宁," + sect.name + "希望你去铲平当地的妖物";
     order.simple_text = "击败在" + where + "肆虐的妖物";
     order.max_process = 1;
@@ -65,7 +66,7 @@ void write_herb_order(task& order, int realm) {
     const int count = 13 - 2 * realm;
     const std::string herb = ask_for(order, item_type::lingbao, rng::pick(wild_herbs()), realm);
     const std::string purpose = rng::chance(0.5f) ? "制作法宝" : "炼制丹药";
-    order.extra_value["num"] = count;
+    order.extra_value[order_key::num] = count;
     order.info = text::format("最近师门需要{0}个{1}{2},希望门派弟子尽快收集。", count, herb, purpose);
     order.simple_text = text::format("收集{0}个{1}", count, herb);
     order.max_process = count;

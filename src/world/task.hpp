@@ -30,7 +30,7 @@ struct task : self_ref<task> {
     std::vector<event_reward> rewards;
     // Rewards that the hand-in gives by its own rule, listed here to be shown.
     ordered_map<std::string, int> text_reward;
-    // What a generated order asks for: "place", "id", "rank", "num".
+    // What a generated order asks for, by `order_key`.
     ordered_map<std::string, int> extra_value;
 
     QINGYA_FIELDS(task, id, name, info, simple_text, process, max_process, during, is_tips, place, rewards, text_reward,

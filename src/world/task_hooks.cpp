@@ -5,6 +5,7 @@
 #include "core/bag.hpp"
 #include "core/character.hpp"
 #include "core/character_tool.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/life_skill.hpp"
@@ -28,23 +29,21 @@ void run_hook(const Table& table, int id, const Args&... args) {
     if (const auto found = table.find(id); found != table.end()) found->second(args...);
 }
 
-task_manager& book() { return *game().tam; }
-
 // Taking
 
 std::vector<ref<item>> goods_for(const task& order, item_type type) {
-    const auto rank = static_cast<item_rank>(value_or(order.extra_value, "rank"));
-    return filter(game().player->this_bag->get_all_item(type, value_or(order.extra_value, "id")),
+    const auto rank = static_cast<item_rank>(value_or(order.extra_value, order_key::rank));
+    return filter(player_bag().get_all_item(type, value_or(order.extra_value, order_key::id)),
                   [rank](const ref<item>& entry) { return rank == item_rank::none || entry->rank == rank; });
 }
 
 void loose_monster(const task& t) {
-    ac_event::add_map(value_or(t.extra_value, "place"), "肆虐妖魔", event_id::sect_errand_monster, 0, false);
+    ac_event::add_map(value_or(t.extra_value, order_key::place), "肆虐妖魔", event_id::sect_errand_monster, 0, false);
 }
 
 void count_herbs_at_hand(const task& t) {
     const auto herbs = goods_for(t, item_type::lingbao);
-    if (!herbs.empty()) book().process_task(t.id, herbs.front()->num, true);
+    if (!herbs.empty()) game().tam->process_task(t.id, herbs.front()->num, true);
 }
 
 void post_guard_duty(const task&) {
@@ -52,16 +51,18 @@ void post_guard_duty(const task&) {
 }
 
 void count_talisman_at_hand(const task& t) {
-    const auto is_own_work = [](const ref<item>& talisman) { return talisman->get_data("master") == 0; };
-    if (any_of(goods_for(t, item_type::fulu), is_own_work)) book().process_task(t.id, 1, true);
+    const auto is_own_work = [](const ref<item>& talisman) {
+        return talisman->get_data(item_key::maker) == character::player_id;
+    };
+    if (any_of(goods_for(t, item_type::fulu), is_own_work)) game().tam->process_task(t.id, 1, true);
 }
 
 void count_known_alchemy(const task& t) {
-    if (game().player->contains_life_skill(life_skill_id::alchemy)) book().process_task(t.id);
+    if (game().player->contains_life_skill(life_skill_id::alchemy)) game().tam->process_task(t.id);
 }
 
 void count_pill_at_hand(const task& t) {
-    if (!goods_for(t, item_type::danyao).empty()) book().process_task(t.id, 1, true);
+    if (!goods_for(t, item_type::danyao).empty()) game().tam->process_task(t.id, 1, true);
 }
 
 void await_foundling(const task&) {
@@ -80,22 +81,22 @@ const hook_table<const task&> taken = {
 // Reports
 
 void dream_of_physician() {
-    game().remove_temp_value("qinghuayidian");
-    game().em->add_temp_event(
+    game().remove_temp_value(story_key::medical_classic_read);
+    tell_later(
         "这一夜你又梦见了那位青袍医者。他坐在你白日摆摊的位置上,挽起袖口,露出的正是那个怪病人的手腕。这一回他的话你听得字字分明:“前五卷教人识病,末一卷教人识人。你肯为一个素不相识的人把三遍脉,它便该归你了。”你惊醒时窗纸才泛白,屋里浮着淡淡的药香,桌上多了一册旧书,封皮上的露水还没有干。(获得《青华医典·卷六》)");
-    game().player->this_bag->add_item(item_type::book, book_id::medicine_6);
+    player_bag().add_item(item_type::book, book_id::medicine_6);
 }
 
 void encourage_performer() {
-    if (book().contains(task_id::perform_in_street)) book().add_task(task_id::keep_performing);
+    if (game().tam->contains(task_id::perform_in_street)) game().tam->add_task(task_id::keep_performing);
 }
 
 const hook_table<> reported = {
     {task_id::equip_skill, [] { panels().hide_character_plane(); }},
     {task_id::cure_unusual_patient, dream_of_physician},
-    {task_id::learn_alchemy, [] { book().add_task(task_id::gather_alchemy_kit); }},
-    {task_id::gather_alchemy_kit, [] { book().add_task(task_id::brew_pill); }},
-    {task_id::brew_pill, [] { book().add_task(task_id::take_pill); }},
+    {task_id::learn_alchemy, [] { game().tam->add_task(task_id::gather_alchemy_kit); }},
+    {task_id::gather_alchemy_kit, [] { game().tam->add_task(task_id::brew_pill); }},
+    {task_id::brew_pill, [] { game().tam->add_task(task_id::take_pill); }},
     {task_id::perform_in_street, encourage_performer},
 };
 
@@ -106,14 +107,14 @@ void post_hunting_notice() { ac_event::add_map(place_id::shanhai_office, "榜", 
 void show_ways_to_grow() {
     for (const int id : {task_id::break_through_realm, task_id::beat_heart_demon, task_id::choose_insight,
                          task_id::fight_battle, task_id::break_through_method}) {
-        book().add_task(id);
+        game().tam->add_task(id);
     }
 }
 
 const hook_table<> checked_off = {
     {task_id::equip_skill, [] { game().em->insert_event(event_id::avatar_trial); }},
     {task_id::buy_map, post_hunting_notice},
-    {task_id::attend_auction, [] { book().add_task(task_id::consign_item); }},
+    {task_id::attend_auction, [] { game().tam->add_task(task_id::consign_item); }},
     {task_id::gain_cultivation, show_ways_to_grow},
 };
 
@@ -135,7 +136,7 @@ void stop_awaiting(int event) {
 
 void let_smith_down() {
     if (disappoint(npc_id::master_smith, 80)) game().player->tell("神匠因为你的出尔反尔对你的态度大降(好感-80)");
-    book().remove_task(task_id::craft_item);
+    game().tam->remove_task(task_id::craft_item);
 }
 
 void ignore_summons() {
@@ -152,17 +153,16 @@ void withhold_warning() {
 
 void miss_foundling() {
     stop_awaiting(event_id::foundling_found);
-    game().em->add_temp_event("你听说师父在宗门山门前捡到一个婴儿,心生怜悯准备抚养她。");
+    tell_later("你听说师父在宗门山门前捡到一个婴儿,心生怜悯准备抚养她。");
 }
 
 void miss_poisoning() {
     stop_awaiting(event_id::foundling_initiated);
-    game().em->add_temp_event(
-        "你听说清荷因为误碰了狼毒花而中毒,不过幸好有弟子在方丈上找到了冰心叶为清荷解毒,这才使得清荷安然无事。");
+    tell_later("你听说清荷因为误碰了狼毒花而中毒,不过幸好有弟子在方丈上找到了冰心叶为清荷解毒,这才使得清荷安然无事。");
 }
 
 void neglect_antidote() {
-    game().em->add_temp_event(
+    tell_later(
         "你迟迟未到方丈岛去找解药，幸好有其他从外归来的师兄弟带了冰心叶归来才为清荷解了毒，因为你的惰怠其他人对你的好感下降了。(宗门贡献-10,遥苍派弟子对你的好感-10)");
     if (const auto sect = team::player_team()) sect->change_member_gongxian(character::player_id, -10);
     const auto disciples = game().teams.at(team_type::yaocang)->member_rank;

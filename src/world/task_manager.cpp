@@ -59,6 +59,10 @@ void task_manager::add_task(int id) {
     add_task(task::get_task_by_id(id));
 }
 
+void task_manager::add_task_once(int id) {
+    if (!contains_old_task(id)) add_task(id);
+}
+
 void task_manager::add_task(ref<task> ta) {
     if (contains(ta->id)) return;
     const auto taken = clone(ta);

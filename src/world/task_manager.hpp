@@ -30,6 +30,8 @@ struct task_manager {
     void add_task(int id);
     // Takes a copy, so that progress never shows in an offer that is still posted.
     void add_task(ref<task> ta);
+    // Unless it has been finished before.
+    void add_task_once(int id);
     // Adds progress, or with `is_set` replaces it. A few ids react to a report even when they are not held.
     void process_task(int id, int process = 1, bool is_set = false);
     // One step of progress for a task that is held; nothing at all otherwise.

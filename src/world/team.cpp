@@ -102,7 +102,7 @@ void team::change_member_gongji(int id, int gongji) {
     const charter& rules = charter_of(type);
     if (!merits_promotion(id, rules.merit_thresholds)) return;
     change_member_rank(id, member_rank.at(id) + 1);
-    if (id == character::player_id) game().em->insert_temp_event(rules.promotion_notice + get_member_rank_name(id));
+    if (id == character::player_id) tell_next(rules.promotion_notice + get_member_rank_name(id));
 }
 
 std::string team::get_member_rank_name(int id) const { return title_of(id, charter_of(type).titles); }

@@ -3,6 +3,7 @@
 #include "core/buff.hpp"
 #include "core/character.hpp"
 #include "core/character_tool.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/life_skill.hpp"
@@ -153,7 +154,7 @@ void team::month_run() {
     } else if (type == team_type::jianyi) {
         jianyi_month_activaty();
         receive_visit(*this, {{event_id::sister_training, npc_id::sword_senior_sister}});
-        if (has_player) game().player->set_data("month_jiaoliujianyi", 0);
+        if (has_player) game().player->set_data(character_key::has_exchanged_insights, 0);
     }
     zhuisha_sidi();
     if (has_player) update_task();
@@ -184,7 +185,7 @@ void team::zhuisha_sidi() {
     const auto pursuers = pursuers_from(type);
     if (pursuers.empty()) return;
     for (const auto& pursuer : pursuers) pursuer->place = game().now_place;
-    game().set_temp_value("sidi_team", static_cast<float>(type));
+    game().set_temp_value(story_key::hunting_sect, static_cast<float>(type));
     game().em->add_event(event_id::sect_revenge);
 }
 

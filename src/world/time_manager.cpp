@@ -57,7 +57,7 @@ void time_manager::run_time_event() {
         if (is_temp) {
             const auto [info, author] = find_time_temp_library(id);
             remove_time_temp_library(id);
-            game().em->add_temp_event(info, author);
+            tell_later(info, author);
         } else {
             game().em->add_event(id);
         }

@@ -1,6 +1,7 @@
 #include "activities/action_menu.hpp"
 
 #include "activities/quick_places.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/place.hpp"
 #include "core/ids/task.hpp"
 #include "support/game_test.hpp"
@@ -44,7 +45,7 @@ TEST_F(actions, rows_appear_with_their_conditions) {
 TEST_F(actions, the_snake_trail_takes_four_steps_and_ends_at_the_valley) {
     map_tool::unlock_map(place_id::xuanzhou_city);
     map_tool::move_to_place(place_id::xuanzhou_city, false, false);
-    game().set_temp_value("shouliejushe", 1);
+    game().set_temp_value(story_key::snake_trail, 1);
     for (const std::string numeral : {"一", "二", "三", "四"}) offered("调查巨蛇行踪" + numeral).value().take();
     EXPECT_FALSE(offered("调查巨蛇行踪"));
     EXPECT_EQ(game().now_ac_point, 0);

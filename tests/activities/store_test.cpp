@@ -44,8 +44,6 @@ protected:
         return screens.number_picker ? screens.number_picker->max : 0;
     }
 
-    std::int64_t purse() const { return player->this_money.get_all_copper(); }
-
     ref<bag> carried;
 };
 
@@ -109,7 +107,7 @@ TEST_F(store_test, nothing_is_delivered_when_the_payment_fails) {
     screens.pick_number(2);
 
     EXPECT_TRUE(carried->items.empty());
-    EXPECT_EQ(purse(), 150);
+    EXPECT_EQ(copper(), 150);
 }
 
 TEST_F(store_test, a_faction_shop_takes_contribution_and_buys_nothing) {
@@ -123,7 +121,7 @@ TEST_F(store_test, a_faction_shop_takes_contribution_and_buys_nothing) {
     counter->sell(carried->get_item(item_type::lingbao, stone), [] {});
     EXPECT_TRUE(screens.toasted("此处商店不接受出售物品"));
     EXPECT_EQ(carried->get_item_num(item_type::lingbao, stone), 2);
-    EXPECT_EQ(purse(), 1000);
+    EXPECT_EQ(copper(), 1000);
 }
 
 TEST_F(store_test, a_sale_takes_from_the_picked_entry_and_not_from_its_twin) {
@@ -138,7 +136,7 @@ TEST_F(store_test, a_sale_takes_from_the_picked_entry_and_not_from_its_twin) {
 
     EXPECT_EQ(carried->items, std::vector{first});
     EXPECT_EQ(first->num, 5);
-    EXPECT_EQ(purse(), 1200);
+    EXPECT_EQ(copper(), 1200);
 }
 
 // Sect and faction shops charge contribution, which no sale brings back.
@@ -205,7 +203,7 @@ TEST_F(store_test, random_dealings_neither_make_nor_lose_items_or_coins) {
     };
 
     int pieces = pieces_in_the_world();
-    std::int64_t coins = purse();
+    std::int64_t coins = copper();
     for (int step = 0; step < 2000; ++step) {
         game().now_ac_point = 100;
         other->give_gift_cd = true;
@@ -247,7 +245,7 @@ TEST_F(store_test, random_dealings_neither_make_nor_lose_items_or_coins) {
             pick_some();
         }
         ASSERT_EQ(pieces_in_the_world(), pieces) << "step " << step << ", deed " << deed;
-        ASSERT_EQ(purse(), coins) << "step " << step << ", deed " << deed;
+        ASSERT_EQ(copper(), coins) << "step " << step << ", deed " << deed;
     }
     EXPECT_GT(crafts, 0);
     EXPECT_GT(withdrawals, 0);

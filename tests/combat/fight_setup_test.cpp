@@ -5,6 +5,7 @@
 #include "core/buff.hpp"
 #include "core/character.hpp"
 #include "core/character_tool.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/beast.hpp"
 #include "core/ids/combo.hpp"
 #include "core/ids/event.hpp"
@@ -67,7 +68,7 @@ TEST_F(fight_setup_test, every_fight_can_be_set_up) {
     game().now_stay_place()->set_beast(beast_id::giant_tree);
     game().now_biaoju_task = make_ref<yabiao_class>();
     game().set_temp_value("home_base_place", place_id::lost_forest);
-    game().set_temp_value("sidi_team", static_cast<int>(team_type::jianyi));
+    game().set_temp_value(story_key::hunting_sect, static_cast<int>(team_type::jianyi));
     scene().jiaohu_target = bystander(team_type::jianyi);
     bystander(team_type::none)->id = npc_id::sprite_companion;
     for (int id = npc_id::sword_senior_brother; id <= npc_id::sword_demon; ++id) character_tool::creat_npc(id);

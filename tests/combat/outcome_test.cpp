@@ -1,6 +1,7 @@
 #include "combat/player_arena.hpp"
 #include "core/buff.hpp"
 #include "core/character_tool.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/beast.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/combo.hpp"
@@ -45,7 +46,7 @@ protected:
         game().now_biaoju_task = make_ref<yabiao_class>();
         game().yabiao_data = {60, 1000};
         game().set_temp_value("home_base_place", place_id::lost_forest);
-        game().set_temp_value("sidi_team", static_cast<int>(team_type::jianyi));
+        game().set_temp_value(story_key::hunting_sect, static_cast<int>(team_type::jianyi));
         scene().jiaohu_target = bystander(team_type::jianyi);
         bystander(team_type::none)->id = npc_id::sprite_companion;
         for (int id = npc_id::sword_senior_brother; id <= npc_id::sword_demon; ++id) character_tool::creat_npc(id);

@@ -1,5 +1,6 @@
 #include "combat/skill_system.hpp"
 #include "core/bag.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/method.hpp"
@@ -70,7 +71,7 @@ TEST_F(cultivation_test, an_insight_keeps_the_surplus_for_the_next_realm) {
 
     player->change_power_rank(pr_type::none, 2);
     EXPECT_EQ(player->fire, 250);
-    EXPECT_EQ(player->get_data(character::held_cultivation_key), 0);
+    EXPECT_EQ(player->get_data(character_key::held_cultivation), 0);
 }
 
 TEST_F(cultivation_test, rounding_never_leaves_a_full_character_short_of_the_cap) {

@@ -48,7 +48,7 @@ TEST_F(encounters, the_false_treasure_is_had_only_for_ten_silver) {
     show(event_id::dubious_treasure_bought);
     ASSERT_EQ(jades().size(), 5u);
     EXPECT_EQ(jades().back()->name, "古怪的金色宝玉");
-    EXPECT_EQ(player->this_money.get_all_copper(), 0);
+    EXPECT_EQ(copper(), 0);
 }
 
 TEST_F(encounters, who_cannot_pay_the_old_man_runs_and_is_wanted) {
@@ -81,7 +81,7 @@ TEST_F(encounters, silk_is_spun_and_sold_ten_bolts_at_a_time) {
     player->this_money = {};
     show(event_id::sell_silk);
     EXPECT_EQ(silk(), 1);
-    EXPECT_NEAR(player->this_money.get_all_copper(), 41, 5);
+    EXPECT_NEAR(copper(), 41, 5);
 }
 
 TEST_F(encounters, a_spider_bride_sees_three_candidates_and_may_spare_the_last) {
@@ -131,7 +131,7 @@ TEST_F(encounters, letters_are_read_once_and_a_kite_skips_the_dead) {
     EXPECT_THAT(captions(), ElementsAre(living->name, "再想想"));
     press(living->name);
     EXPECT_THAT(shown_text(), HasSubstr("有了回信"));
-    EXPECT_EQ(player->this_money.get_all_copper(), 0);
+    EXPECT_EQ(copper(), 0);
 }
 
 TEST_F(encounters, a_fine_herb_is_consigned_and_taken_back) {

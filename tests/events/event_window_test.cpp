@@ -84,7 +84,7 @@ TEST_F(event_window, the_log_keeps_the_last_twenty_texts_newest_first_but_never_
     press("确定");
     show(event_id::event_log);
     EXPECT_EQ(shown_text(), log);
-    EXPECT_THAT(game().event_history, ElementsAre(event_id::free_text, event_id::event_log));
+    EXPECT_THAT(game().event_history, ElementsAre(event_manager::free_text, event_id::event_log));
 }
 
 TEST_F(event_window, a_window_that_goes_with_its_scene_opens_no_successor) {

@@ -62,11 +62,6 @@ protected:
         return true;
     }
 
-    void take(int button) {
-        window()->press(button);
-        frames().settle();
-    }
-
     bool story_is_over() const { return scene().life_ended || !window(); }
 
     void play_on() {

@@ -41,7 +41,7 @@ TEST_F(factions, the_bell_skips_the_lowest_rank_and_a_job_runs_from_hall_to_pay)
     press("选择委托三");
     press("画押");
     EXPECT_EQ(game().now_biaoju_task, third);
-    while (shown_id() != event_id::escort_payout) press("");
+    while (shown_id() != event_id::escort_payout) press_first();
     EXPECT_FALSE(game().now_biaoju_task);
     EXPECT_THAT(shown_text(), HasSubstr("个人声望+1,"));
 }

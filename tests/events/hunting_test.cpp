@@ -1,3 +1,4 @@
+#include "core/data_keys.hpp"
 #include "core/ids/beast.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/place.hpp"
@@ -73,7 +74,7 @@ TEST_F(hunting, the_snake_waits_in_its_valley_until_it_is_slain) {
     map_tool::unlock_map(place_id::windy_valley);
     EXPECT_TRUE(valley_offers_fight());
     EXPECT_TRUE(valley_offers_fight());
-    game().remove_temp_value("shouliejushe");
+    game().remove_temp_value(story_key::snake_trail);
     EXPECT_FALSE(valley_offers_fight());
     EXPECT_TRUE(game().now_stay_place()->enter_triger.empty());
 }

@@ -8,10 +8,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
 
-class opening_story : public story_test {
-protected:
-    void press_first() { press(captions().front()); }
-};
+using opening_story = story_test;
 
 TEST_F(opening_story, each_treasure_is_the_one_promised) {
     for (const std::string treasure : {"乾坤袋", "桃花溪隐", "天衍玄阳符", "青玉丹炉"}) {

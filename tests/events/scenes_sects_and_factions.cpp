@@ -1,6 +1,7 @@
 // The states in which the events of the smith, the factions, the sects and the sword demon occur.
 #include "combat/skill.hpp"
 #include "core/bag.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/beast.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
@@ -23,7 +24,7 @@ void beast_here() {
     game().now_stay_place()->beast->state = State;
 }
 
-void on_snake_trail() { game().set_temp_value("shouliejushe", 5); }
+void on_snake_trail() { game().set_temp_value(story_key::snake_trail, 5); }
 
 void escort() {
     join(organization_type::weisheng, 1);
@@ -76,7 +77,7 @@ void talisman_disciple() {
 
 void in_cold_cave() { go_to(place_id::cold_cave); }
 
-void sworn_enemy() { game().set_temp_value("sidi_team", static_cast<float>(team_type::jianyi)); }
+void sworn_enemy() { game().set_temp_value(story_key::hunting_sect, static_cast<float>(team_type::jianyi)); }
 
 using namespace event_id;
 

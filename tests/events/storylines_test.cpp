@@ -4,7 +4,6 @@
 
 #include "activities/action_menu.hpp"
 #include "activities/hand_in.hpp"
-#include "activities/interactions.hpp"
 #include "combat/fight_plane.hpp"
 #include "combat/skill_system.hpp"
 #include "core/ids/buff.hpp"
@@ -48,7 +47,7 @@ protected:
             if (battle().is_open()) {
                 battle().end_battle(won);
             } else if (window() && shown_id() != id) {
-                press("");
+                press_first();
             } else {
                 return;
             }
@@ -72,8 +71,7 @@ protected:
         play_to(id);
         choose(choice::fight);
         ASSERT_TRUE(battle().is_open()) << "event " << id;
-        battle().end_battle(result);
-        frames().settle();
+        end_battle(result);
     }
 
     void wait_for(int id, int months) {
@@ -114,11 +112,7 @@ protected:
 
     void interact(int npc, const std::string& caption) {
         play_on();
-        const auto menu = interactions_with(find_character_by_id(npc));
-        const auto entry = std::ranges::find(menu, caption, &interaction::caption);
-        ASSERT_NE(entry, menu.end()) << caption;
-        entry->take();
-        frames().settle();
+        choose_interaction(npc, caption);
     }
 
     void hand_in(int id) {
@@ -206,7 +200,7 @@ TEST_F(storyline, short_stories_lead_on_by_choice_and_by_battle) {
         begin_life();
         show(story.first);
         for (const step& next : story.steps) {
-            while (shown_id() == free_text) press("");
+            while (shown_id() == event_manager::free_text) press_first();
             if (const auto* result = std::get_if<battle_result>(&next)) {
                 fight(shown_id(), *result);
             } else {
@@ -384,7 +378,7 @@ TEST_F(storyline, ten_talks_and_wisdom_earn_the_last_lesson) {
 TEST_F(storyline, the_buskers_of_tianluan_are_met_once) {
     buy_map_and_travel(place_id::hongzhou_city);
     play_to(tianluan_streets);
-    press("");
+    press_first();
     EXPECT_FALSE(window() && shown_id() == tianluan_streets);
     EXPECT_TRUE(game().tam->contains(task_id::perform_in_street));
 }

@@ -25,13 +25,6 @@ protected:
         join(team_type::jianyi);
     }
 
-    // Takes the first choice of every window up to that event, and returns all that was read before it.
-    std::string read_until(int id) {
-        std::string read;
-        for (; shown_id() != id; press("")) read += shown_text();
-        return read;
-    }
-
     static bool is_scheduled(int id) {
         return any_of(game().tm->time_event_list, [id](const auto& entry) { return std::get<1>(entry) == id; });
     }
@@ -93,7 +86,7 @@ TEST_F(sword_sect, a_heart_sword_takes_its_strength_from_five_herbs) {
 
 TEST_F(sword_sect, a_junior_who_slept_early_watches_the_tournament_from_the_stands) {
     show(event_id::tournament_summons);
-    press("");
+    press_first();
     EXPECT_GE(find_character_by_id(npc_id::sword_senior_brother)->get_power(), 11999);
     show(event_id::tournament_eve);
     EXPECT_THAT(shown_text(), HasSubstr("由于你的实力低微"));
@@ -128,7 +121,7 @@ TEST_F(sword_sect, the_unwarned_sect_loses_villa_and_masters_and_makes_its_stand
     read_until(event_id::sword_demon_battle);
     EXPECT_EQ(game().now_place, place_id::sword_sect);
     show(event_id::slain_by_sword_demon);
-    press("");
+    press_first();
     EXPECT_THAT(screens.dead_text, HasSubstr("被剑魔击杀"));
 }
 

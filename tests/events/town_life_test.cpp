@@ -1,5 +1,4 @@
 // Medicine, the winery and 祁清澜, each played from its first event to its last.
-#include "activities/interactions.hpp"
 #include "combat/fight_plane.hpp"
 #include "combat/skill_system.hpp"
 #include "core/bag.hpp"
@@ -30,11 +29,6 @@ using ::testing::HasSubstr;
 
 class town_life : public story_test {
 protected:
-    void take(int button) {
-        window()->press(button);
-        frames().settle();
-    }
-
     // Takes the first choice of every window, up to event `id` or until none is left.
     void read_on(int id = -2) {
         frames().settle();
@@ -43,22 +37,13 @@ protected:
 
     void interact(int npc, const std::string& caption) {
         read_on();
-        const auto menu = interactions_with(character_tool::find_character_by_id(npc));
-        const auto entry = std::ranges::find(menu, caption, &interaction::caption);
-        ASSERT_NE(entry, menu.end()) << caption;
-        entry->take();
-        frames().settle();
+        choose_interaction(npc, caption);
     }
 
     void give(int npc, item_type type, int id) {
         character_tool::find_character_by_id(npc)->give_gift_cd = true;
         interact(npc, "赠送礼物");
         screens.pick_item(player->this_bag->get_item(type, id));
-        frames().settle();
-    }
-
-    void end_battle(battle_result result) {
-        battle().end_battle(result);
         frames().settle();
     }
 
@@ -85,11 +70,11 @@ TEST_F(town_life, a_clinic_day_pays_by_the_patients_cured) {
     for (const auto& day : days) {
         start_game();
         player->add_life_skill(life_skill_id::medicine, day.level);
-        const auto copper = player->this_money.get_all_copper();
+        const auto before = copper();
         show(event_id::street_clinic);
         see_patients(day.cured);
         EXPECT_THAT(shown_text(), HasSubstr(day.shown));
-        EXPECT_EQ(player->this_money.get_all_copper() - copper, day.fee);
+        EXPECT_EQ(copper() - before, day.fee);
         EXPECT_EQ(player->world_effect, day.renown);
         EXPECT_EQ(player->find_life_skill(life_skill_id::medicine)->exp, day.cured);
     }

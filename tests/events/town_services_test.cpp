@@ -12,7 +12,6 @@ using ::testing::Not;
 class town_services : public story_test {
 protected:
     void set_copper(int copper) { player->this_money = money::from_copper(copper); }
-    std::int64_t copper() const { return player->this_money.get_all_copper(); }
 
     ref<item> give_unappraised(int herb, item_rank rank) {
         const auto found = item::get_item_by_id(item_type::wupin, wupin_id::unappraised_herb);
@@ -31,7 +30,7 @@ TEST_F(town_services, each_door_opens_its_own_shop) {
                                        {event_id::book_shop, shop::wenyuanzhai},
                                        {event_id::map_maker, shop::map}}) {
         show(door);
-        press(captions().front());
+        press_first();
         EXPECT_EQ(screens.opened_shop, behind);
     }
 }

@@ -14,16 +14,9 @@ using ::testing::HasSubstr;
 
 class voyage : public story_test {
 protected:
-    void press_first() { press(captions().front()); }
-
-    void press_on_to(int id) {
-        while (shown_id() != id) press_first();
-    }
-
     void fight(battle_result result) {
         press_first();
-        battle().end_battle(result);
-        frames().settle();
+        end_battle(result);
     }
 };
 
@@ -40,14 +33,14 @@ TEST_F(voyage, goes_from_the_boat_yard_out_and_as_many_legs_back) {
     player->change_money(money::from_copper(1));
     show(event_id::harbour);
     press("出海");
-    press_on_to(event_id::voyage_menu);
+    read_until(event_id::voyage_menu);
     EXPECT_TRUE(game().xiulianing);
     game().boat_list = {event_id::sea_calm, event_id::sea_calm};
     press("继续远航");
     EXPECT_EQ(shown_id(), event_id::sea_calm);
-    press_on_to(event_id::voyage_menu);
+    read_until(event_id::voyage_menu);
     press("返航");
-    press_on_to(event_id::voyage_menu);
+    read_until(event_id::voyage_menu);
     press("下网");
     EXPECT_EQ(player->this_bag->get_range_by_type(item_type::food_mate).size(), 4);
     press_first();
@@ -112,10 +105,10 @@ TEST_F(voyage, the_deep_is_met_at_sea_and_the_mermaids_charm_saves_from_it) {
     press_first();
     ASSERT_EQ(shown_id(), event_id::fish_men_horde);
     fight(battle_result::won);
-    press_on_to(event_id::deep_sea_beast);
+    read_until(event_id::deep_sea_beast);
     EXPECT_EQ(player->this_bag->get_item_num(item_type::wupin, wupin_id::metal), 200);
     fight(battle_result::lost);
-    press_on_to(event_id::deep_sea_ashore);
+    read_until(event_id::deep_sea_ashore);
     press_first();
     EXPECT_EQ(shown_id(), event_id::voyage_menu);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data_keys.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/place.hpp"
 #include "core/scene_state.hpp"
@@ -41,7 +42,7 @@ inline void explore(int place) {
     game().now_area_scan_map = area_scan_map::get_list_by_id(place);
     game().now_area_scan_map->now_depth = 1;
     game().now_area_scan_map->lingbao_limit[static_cast<int>(game().now_area_scan_map->lingbao_range.x)] = 100;
-    game().set_temp_value("now_depth", 1);
+    game().set_temp_value(story_key::chosen_depth, 1);
 }
 
 // Opens the menu of one plot of a small estate.

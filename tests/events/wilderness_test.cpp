@@ -19,7 +19,7 @@ protected:
         frames().settle();
         while (window()) {
             player->recovery_all_hp_mp();
-            press(captions().front());
+            press_first();
             if (battle().is_open()) battle().end_battle(battle_result::won);
             frames().settle();
         }

@@ -25,7 +25,8 @@ TEST(frame_loop, runs_its_phases_in_order_and_survives_a_step_that_throws) {
     fixed.reset();
     loop.run_frame();
     EXPECT_EQ(seen, "first thrown wait end chained next ");
-    EXPECT_TRUE(loop.idle());
+    loop.run_frame();
+    EXPECT_EQ(seen, "first thrown wait end chained next ") << "nothing was left to run";
     set_log_hook(before);
 }
 

@@ -29,6 +29,8 @@ protected:
     // capital, free to act, with no event waiting. Without `population` only story characters live in the world.
     void start_game(std::optional<world_setting::man_num> population = std::nullopt);
 
+    std::int64_t copper() const { return player->this_money.get_all_copper(); }
+
     fake_screens screens;
     std::filesystem::path data_folder;
     // The player of the game that `start_game` made last.

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "activities/interactions.hpp"
+#include "core/character_tool.hpp"
 #include "events/talk_system.hpp"
 #include "platform/text.hpp"
 #include "world/event_manager.hpp"
@@ -24,6 +26,30 @@ void story_test::press(const std::string& caption) {
     }
     throw std::runtime_error(
         text::format("event {0} offers no {1}, only: {2}", shown_id(), caption, text::join(captions(), " | ")));
+}
+
+void story_test::take(int button) {
+    window()->press(button);
+    frames().settle();
+}
+
+std::string story_test::read_until(int id) {
+    std::string read;
+    for (; shown_id() != id; press_first()) read += shown_text();
+    return read;
+}
+
+void story_test::choose_interaction(int npc, const std::string& caption) {
+    const auto menu = interactions_with(character_tool::find_character_by_id(npc));
+    const auto entry = std::ranges::find(menu, caption, &interaction::caption);
+    ASSERT_NE(entry, menu.end()) << caption;
+    entry->take();
+    frames().settle();
+}
+
+void story_test::end_battle(battle_result result) {
+    battle().end_battle(result);
+    frames().settle();
 }
 
 void story_test::finish_talk() {

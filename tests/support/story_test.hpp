@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/fight_plane.hpp"
 #include "events/event_entity.hpp"
 #include "support/game_test.hpp"
 
@@ -15,6 +16,13 @@ protected:
     void show(int id);
     // Presses the first visible button whose caption holds `caption`, and lets the next window open.
     void press(const std::string& caption);
+    void press_first() { press(""); }
+    void take(int button);
+    // Takes the first choice of every window up to event `id`, which must come, and returns what was read on the way.
+    std::string read_until(int id);
+    // Chooses from the menu of interactions with that character.
+    void choose_interaction(int npc, const std::string& caption);
+    void end_battle(battle_result result);
     // Clicks through the open dialogue.
     void finish_talk();
 

@@ -58,7 +58,8 @@ TEST_F(controls, a_drag_that_starts_on_a_button_scrolls_and_does_not_press) {
 TEST_F(controls, a_handler_may_remove_its_own_button_and_fail) {
     auto& list = page.add<ui::stack>({100, 100, 400, 0});
     const ui::handle<ui::button> button = list.add<ui::button>("甲");
-    button->after(1, [] { ADD_FAILURE() << "a removed node's timer ran"; });
+    button->animate(
+        1, [](double) {}, [] { ADD_FAILURE() << "a removed node's animation ran on"; });
     button->on_press([&list, message = std::string(100, 'x')] {
         list.clear();
         throw std::runtime_error(message);

@@ -1,6 +1,7 @@
 #include "combat/lineups/lineup.hpp"
 #include "core/bag.hpp"
 #include "core/character_tool.hpp"
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
@@ -55,7 +56,7 @@ void attack(ref<fight_data> battle) {
 }
 
 void sect_avengers(ref<fight_data> battle) {
-    const auto sect = static_cast<team_type>(to_int(value_or(game().temp_value, "sidi_team")));
+    const auto sect = static_cast<team_type>(to_int(value_or(game().temp_value, story_key::hunting_sect)));
     for (const ref<character>& other : character_tool::find_npc_by_place(game().now_place))
         if (other->team == sect) battle->el.push_back(other);
 }

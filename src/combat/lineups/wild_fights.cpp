@@ -1,5 +1,6 @@
 #include "combat/lineups/lineup.hpp"
 #include "core/bag.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/beast.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
@@ -24,7 +25,7 @@ using namespace skill_ids;
 void giant_tree(ref<fight_data> battle) {
     battle->el.push_back(fight_tool::creat_a_enemy("巨型树妖", wood, 50, {basic_qi_attack}, race::sprite));
     const bool has_heart =
-        game().player->this_bag->contains_item(item_type::lingbao, lingbao_id::ancient_wood_heart, 1, item_rank::green);
+        player_bag().contains_item(item_type::lingbao, lingbao_id::ancient_wood_heart, 1, item_rank::green);
     if (game().tam->contains(task_id::smith_commission) && !has_heart)
         battle->pl.push_back(fight_tool::creat_a_enemy("锻火蟾蜍", fire, 4000, {basic_qi_attack}, race::man));
 }
@@ -134,7 +135,8 @@ void area_monster(ref<fight_data> battle) { battle->el.push_back(spawn(local_fau
 void area_elites(ref<fight_data> battle) { add_elites(*battle, 1); }
 
 void estate_raid(ref<fight_data> battle) {
-    game().now_area_scan_map = area_scan_map::get_list_by_id(to_int(value_or(game().temp_value, "home_base_place")));
+    game().now_area_scan_map =
+        area_scan_map::get_list_by_id(to_int(value_or(game().temp_value, story_key::homestead_site)));
     append(battle->pl, game().player_home->home_npc);
     add_elites(*battle, 1.3f);
 }

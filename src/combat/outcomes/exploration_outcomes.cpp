@@ -1,5 +1,6 @@
 #include "combat/outcomes/outcome.hpp"
 #include "combat/skill.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/beast.hpp"
 #include "core/ids/skill.hpp"
 #include "world/area_scan_map.hpp"
@@ -100,7 +101,8 @@ void beat_area_master(outcome& end) {
         "你收拾了一下战场打算打道回府。");
     area().get_lingbao(2);
     const ref<place_entity> place = game().place_entitys.at(area().target_id);
-    if (place->get_data("now_depth") == area().max_depth && !place->contains_data("area_complate")) {
+    if (place->get_data(place_key::open_depth) == area().max_depth &&
+        !place->contains_data(place_key::fully_explored)) {
         find_guarded_skill(end);
     }
     end.lead_to(event_id::exploration_end);

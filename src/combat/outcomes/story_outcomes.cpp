@@ -1,4 +1,5 @@
 #include "combat/outcomes/outcome.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/buff.hpp"
 #include "world/map_tool.hpp"
 
@@ -36,7 +37,7 @@ void scatter_wind_snake(outcome& end) {
     end.tell("随着一声尖啸,显现身影的巨蛇化作青色光芒崩解为碎片。一阵清风吹拂,卷起碎片,融入到了石柱之中。",
              pen_name::malvock);
     game().tam->process_task(task_id::giant_snake);
-    game().remove_temp_value("shouliejushe");
+    game().remove_temp_value(story_key::snake_trail);
 }
 
 void stop_mechanical_beast(outcome& end) {

@@ -98,7 +98,8 @@ void end_the_sword_demon(outcome& end) {
     game().tm->remove_time_event(event_id::sword_demon_end);
     earn_fame(end, 25000);
     kill(npc_id::sword_demon);
-    game().zhou_wujia.at(1) -= 0.2f;  // The scarcity that he brought on his province ends with him.
+    // The scarcity that he brought on his province ends with him.
+    game().zhou_wujia.at(static_cast<int>(map_type::lanzhou)) -= 0.2f;
 }
 
 const endings toad_demon = {subdue_toad, retreat_from_toad, retreat_from_toad};

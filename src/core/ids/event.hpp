@@ -3,8 +3,6 @@
 // Ids of the event table. A battle has the id of the event that offers it. docs/world.md tells how the events chain.
 namespace qingya::event_id {
 
-inline constexpr int free_text = -1;
-
 // The opening
 inline constexpr int opening = 0;
 inline constexpr int immortal_teaching = 1;

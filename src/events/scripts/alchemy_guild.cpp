@@ -1,4 +1,5 @@
 // 丹尘坊: joining, study, and the workshop that mends furnaces.
+#include "core/data_keys.hpp"
 #include "core/ids/life_skill.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/organization.hpp"
@@ -20,7 +21,7 @@ constexpr int months_of_training = 12;
 constexpr int repair_cost = 20;
 
 std::vector<ref<item>> players_furnaces() {
-    return filter(game().player->this_bag->get_range_by_type(item_type::wupin),
+    return filter(player_bag().get_range_by_type(item_type::wupin),
                   [](const ref<item>& goods) { return contains(goods->gt, gift_type::danlu); });
 }
 
@@ -57,7 +58,7 @@ void ask_to_join(event_entity& window) {
 void study_notes(event_entity& window) { window.player->add_life_skill_exp(life_skill_id::alchemy, 5); }
 
 money repair_price(const item& furnace) {
-    const float whole = furnace.get_data("max_value");
+    const float whole = furnace.get_data(item_key::max_value);
     const money price = furnace.price / 2 * ((whole - furnace.use_value()) / whole) * game().now_zhou_wujia();
     return std::max(price, money::from_copper(1));
 }
@@ -66,7 +67,7 @@ void quote_repair(ref<item> furnace) {
     const money price = repair_price(*furnace);
     const auto repair = [furnace, price] {
         if (!game().player->change_money(-price)) return;
-        furnace->set_data("use_value", furnace->get_data("max_value"));
+        furnace->set_data(item_key::use_value, furnace->get_data(item_key::max_value));
         game().remove_ac_point(repair_cost);
         tell_next("经过漫长时间的等待,工匠终于修好了你的" + furnace->_name());
     };
@@ -80,7 +81,7 @@ void quote_repair(ref<item> furnace) {
 void visit_furnace_mender(event_entity& window) {
     window.add_button_click(0, [] {
         const auto worn = filter(players_furnaces(), [](const ref<item>& furnace) {
-            return furnace->use_value() != furnace->get_data("max_value");
+            return furnace->use_value() != furnace->get_data(item_key::max_value);
         });
         if (worn.empty()) return global_tips::tips("你没有需要修复的丹炉", 6);
         dialogs().select_item({.title = "选择要修复的丹炉", .items = worn, .picked = quote_repair});

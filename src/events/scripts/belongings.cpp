@@ -18,13 +18,13 @@ void withdraw_consignments() {
 }
 
 void consign(const ref<item>& entry) {
-    game().jipai.push_back(game().player->this_bag->take_from_entry(entry));
+    game().jipai.push_back(player_bag().take_from_entry(entry));
     game().tam->process_task(task_id::consign_item);
     game().em->insert_event(event_id::consignment);
 }
 
 void pick_consignment() {
-    const auto fine = filter(game().player->this_bag->get_range_by_type(item_type::lingbao), [](const ref<item>& herb) {
+    const auto fine = filter(player_bag().get_range_by_type(item_type::lingbao), [](const ref<item>& herb) {
         return herb->rank >= item_rank::pink && herb->rank <= item_rank::red;
     });
     if (fine.empty()) {
@@ -52,13 +52,8 @@ void open_consignment_desk(event_entity& window) {
     window.add_select("离开");
 }
 
-bool has_room_for(const bag& carried, const item& thing) {
-    return carried.get_use_space() < carried.space ||
-           (thing.can_add && carried.contains_item(thing.type, thing.id, 1, thing.rank));
-}
-
 void pick_up(const ref<bag>& ground, const ref<item>& thing) {
-    if (!has_room_for(*game().player->this_bag, *thing)) return global_tips::tips("你的背包格子不够,无法拾取");
+    if (!player_bag().has_room_for(*thing)) return global_tips::tips("你的背包格子不够,无法拾取");
     ground->remove_entry(thing);
     put_in_bag(thing);
 }

@@ -4,6 +4,7 @@
 #include "activities/breakthrough.hpp"
 #include "combat/skill_system.hpp"
 #include "core/buff.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/method.hpp"
 #include "core/power_rank.hpp"
@@ -134,18 +135,19 @@ void weaken_breakthrough_talisman(event_entity& window) {
     const auto rank = static_cast<item_rank>(window.player->find_power_rank(pr_type::yaocang)->rank);
     const auto talisman = window.player->this_bag->get_item(item_type::fulu, fulu_id::breakthrough, rank);
     if (!talisman) return;
-    talisman->set_data("use_value", talisman->use_value() * 0.8f);
+    talisman->set_data(item_key::use_value, talisman->use_value() * 0.8f);
     window.this_event.add_tips(talisman->_name() + "符蕴含威能下降20%");
 }
 
 std::vector<ref<item>> corpse_sources() {
-    return game().player->this_bag->get_all_item(item_type::lingbao, lingbao_id::corpse_source);
+    return player_bag().get_all_item(item_type::lingbao, lingbao_id::corpse_source);
 }
 
 void devour(const ref<item>& source) {
     const auto player = game().player;
     const auto method = player->find_now_skill_system();
-    const float progress = std::max(source->get_data("power") / 10, 1.0f) * (method->level >= 4 ? 1.5f : 1.0f);
+    const float progress =
+        std::max(source->get_data(item_key::essence_power) / 10, 1.0f) * (method->level >= 4 ? 1.5f : 1.0f);
     if (player->now_skill_system >= 0) method->add_process(progress);
     player->change_justice(-4);
     tell_later(text::format("你吞噬了尸源并经过一段时间的静修后心法的修炼进度增加了(心法修炼进度+{0},道义-4)",
@@ -159,7 +161,7 @@ void offer_corpse_sources(event_entity& window) {
     if (sources.empty()) return refuse(window, "你当前没有可以吞噬的尸源");
     window.this_event.info = "你要吞噬的尸源是(吞噬尸源要花一段时间来吸收其中的力量[60行动力])：";
     for (const auto& source : sources) {
-        window.add_new_select_click(text::format("{0}-{1}", source->_name(), source->get_data("power")),
+        window.add_new_select_click(text::format("{0}-{1}", source->_name(), source->get_data(item_key::essence_power)),
                                     [source] { devour(source); });
     }
     window.add_select("暂时不想吞噬");

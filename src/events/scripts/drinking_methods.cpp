@@ -2,6 +2,7 @@
 
 #include "combat/skill_system.hpp"
 #include "core/buff.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/method.hpp"
 #include "core/num_tool.hpp"
@@ -79,7 +80,7 @@ const path& path_of(const skill_system& method) { return method.id == method_id:
 
 void enter_fifth_stage(const path& taken) {
     const auto player = game().player;
-    if (player->get_data("zuilun_timer") >= 10 && player->intelligence >= 100) {
+    if (player->get_data(character_key::debates_held) >= 10 && player->intelligence >= 100) {
         tell_next(taken.fifth_stage_insight, pen_name::ysmer);
         player->add_buff(taken.insight_buff);
         game().em->add_event(event_id::winery_last_lesson);
@@ -128,7 +129,7 @@ void enter_stage(const skill_system& method) {
         case 6: tell_next(taken.sixth_stage, pen_name::ysmer); break;
     }
     if (const auto master = character_tool::find_character_by_id(npc_id::winery_master)) {
-        master->set_data("sks_rank", static_cast<float>(method.level));
+        master->set_data(character_key::pupils_stage, static_cast<float>(method.level));
     }
 }
 

@@ -1,6 +1,7 @@
 // The two ways to an estate: buying a house in a city, and marking and building a homestead in the wild.
 #include <map>
 
+#include "core/data_keys.hpp"
 #include "core/ids/build.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/home.hpp"
@@ -142,7 +143,7 @@ void mark_site(const ref<home>& site) {
     tell_next("你已将此处做好特殊标记,等到拥有了充足的材料再来建设家园吧。");
     site->name = game().now_stay_place()->name + "家园";
     site->zhou = game().now_zhou;
-    game().set_temp_value("home_base_place", static_cast<float>(game().now_place));
+    game().set_temp_value(story_key::homestead_site, static_cast<float>(game().now_place));
     game().set_home(site);
 }
 

@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* short_of_materials = "材料不足";
 
-home& estate() { return *game().player_home; }
-
 std::string job_line(const job& order) {
     const std::string progress =
         order.job_points < 1 ? "已完成" : text::format("剩余工作量{0}/{1}", order.job_points, order.max_job_points);
@@ -36,16 +34,16 @@ ref<job> next_gathering_job(const home_block& plot) {
 
 void order_production(const home_block& plot) {
     const bool smelts = plot.build.id == build_id::smelter;
-    const ref<job> order = smelts ? estate().next_smelting_job(plot.position) : next_gathering_job(plot);
+    const ref<job> order = smelts ? player_estate().next_smelting_job(plot.position) : next_gathering_job(plot);
     if (!order) return global_tips::tips(smelts ? "仓库的玄铁,铁矿不足" : "该地块所剩资源不足");
-    estate().add_job(order);
+    player_estate().add_job(order);
     panels().update_home();
 }
 
 void open_plot_menu(event_entity& window) {
     const ref<home_block> plot = game().now_hb;
     const home_build& building = plot->build;
-    const ref<job> under_way = estate().get_job_by_position(plot->position);
+    const ref<job> under_way = player_estate().get_job_by_position(plot->position);
     std::string& info = window.this_event.info;
     info = building.name + "(" + plot->get_block_name() + ")\n" + building.info + "\n你想要对这个地块做什么：";
     if (under_way) info += job_line(*under_way);
@@ -71,8 +69,8 @@ void order_demolition(doubles at) {
     const auto is_same = [at](const ref<job>& order) {
         return order->type == job_type::remove && order->position == at;
     };
-    if (any_of(estate().jobs, is_same)) return global_tips::tips("此地块已在拆除中");
-    estate().add_job(job::remove_job(at));
+    if (any_of(player_estate().jobs, is_same)) return global_tips::tips("此地块已在拆除中");
+    player_estate().add_job(job::remove_job(at));
     panels().update_home();
 }
 
@@ -81,11 +79,11 @@ void confirm_demolition(event_entity& window) {
 }
 
 void order_building(const home_build& plan, doubles at) {
-    if (!estate().take_materials(plan.materials)) {
+    if (!player_estate().take_materials(plan.materials)) {
         global_tips::tips(short_of_materials);
         return game().em->insert_event(event_id::estate_build_list);
     }
-    estate().add_job(job::build_job(plan.id, at, plan.job_point));
+    player_estate().add_job(job::build_job(plan.id, at, plan.job_point));
     panels().update_home();
 }
 
@@ -99,8 +97,8 @@ void list_buildings(event_entity& window) {
 }
 
 void read_estate_news(event_entity& window) {
-    if (estate().home_near.empty()) window.this_event.info = "最近家园没有什么动向";
-    for (const std::string& line : estate().home_near) window.this_event.info += line + "\n";
+    if (player_estate().home_near.empty()) window.this_event.info = "最近家园没有什么动向";
+    for (const std::string& line : player_estate().home_near) window.this_event.info += line + "\n";
 }
 
 std::vector<material> expansion_materials(float factor) {
@@ -111,25 +109,25 @@ std::vector<material> expansion_materials(float factor) {
 }
 
 void expand(const std::vector<material>& cost, void (*grow)()) {
-    if (!estate().take_materials(cost)) return tell_next(short_of_materials);
+    if (!player_estate().take_materials(cost)) return tell_next(short_of_materials);
     grow();
     panels().update_home();
 }
 
 void widen_extent() {
     tell_next("成功扩建了家园的区域");
-    estate().home_limit = estate().expansion_limit;
+    player_estate().home_limit = player_estate().expansion_limit;
 }
 
 void clear_new_plot() {
     tell_next("成功扩建一个地块");
-    estate().expansion_timer += 1;
-    estate().add_new_block();
+    player_estate().expansion_timer += 1;
+    player_estate().add_new_block();
 }
 
 void offer_expansion(event_entity& window) {
-    const float room_to_widen = estate().expansion_limit.get_mulp() - estate().home_limit.get_mulp();
-    const bool has_free_cell = to_int(estate().home_limit.get_mulp()) > count_of(estate().blocks);
+    const float room_to_widen = player_estate().expansion_limit.get_mulp() - player_estate().home_limit.get_mulp();
+    const bool has_free_cell = to_int(player_estate().home_limit.get_mulp()) > count_of(player_estate().blocks);
     std::string& info = window.this_event.info;
     info = room_to_widen > 0 || has_free_cell ? "目前可扩建的项目：\n" : "当前家园已为最大,无法进行扩建";
     if (room_to_widen > 0) {
@@ -138,7 +136,7 @@ void offer_expansion(event_entity& window) {
         window.add_new_select_click("区域扩建", [cost] { expand(cost, widen_extent); });
     }
     if (has_free_cell) {
-        const auto cost = expansion_materials(std::pow(1.1f, static_cast<float>(estate().expansion_timer)));
+        const auto cost = expansion_materials(std::pow(1.1f, static_cast<float>(player_estate().expansion_timer)));
         info += "地块扩建-开拓一个可以支配的地块-需要消耗:" + item::get_list_string(cost, true);
         window.add_new_select_click("地块扩建", [cost] { expand(cost, clear_new_plot); });
     }

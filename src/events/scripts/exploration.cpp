@@ -1,4 +1,5 @@
 // Entering an exploration area, and coming out of it with the finds.
+#include "core/data_keys.hpp"
 #include "core/ids/buff.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/area_scan_map.hpp"
@@ -9,9 +10,6 @@
 namespace qingya {
 namespace {
 
-// At a place, the deepest depth open to the player; among the story flags, the depth chosen for this run.
-const std::string depth_key = "now_depth";
-const std::string completed_key = "area_complate";
 constexpr int paths_into_area = 3;
 
 std::string assess(float own_power, float enemy_power) {
@@ -24,7 +22,7 @@ std::string assess(float own_power, float enemy_power) {
 void choose_depth(event_entity& window) {
     const auto area = game().now_area_scan_map = area_scan_map::get_list_by_id(game().now_place);
     const auto place = game().now_stay_place();
-    const int deepest = to_int(place->get_data(depth_key));
+    const int deepest = to_int(place->get_data(place_key::open_depth));
     window.this_event.info = text::format(
         "{0}:\n当前深度：{1}/{2}(进行区域探索将消耗若干行动力[取决于你在此区域探索的遭遇及相关事件等,并且开始后直到最终节点前都无法终止探索])",
         place->_name(), deepest, area->max_depth);
@@ -32,7 +30,8 @@ void choose_depth(event_entity& window) {
         window.this_event.info += text::format(
             "\n深度{0}:{1}", depth, assess(window.player->get_power(), area->base_enemy_power.at(depth - 1)));
         window.add_new_select_click(
-            text::format("深度{0}", depth), [depth] { game().set_temp_value(depth_key, static_cast<float>(depth)); },
+            text::format("深度{0}", depth),
+            [depth] { game().set_temp_value(story_key::chosen_depth, static_cast<float>(depth)); },
             event_id::exploration_start);
     }
     window.add_select("再做准备");
@@ -40,8 +39,8 @@ void choose_depth(event_entity& window) {
 
 void choose_path(event_entity& window) {
     for (int path = 0; path < paths_into_area; ++path) {
-        window.add_button_click(path,
-                                [] { area_scan_map_tool::start_area_scan(to_int(game().temp_value.at(depth_key))); });
+        window.add_button_click(
+            path, [] { area_scan_map_tool::start_area_scan(to_int(game().temp_value.at(story_key::chosen_depth))); });
     }
 }
 
@@ -79,11 +78,11 @@ void find_dragon_chasm() {
 
 void record_progress(event_entity& window, const area_scan_map& run) {
     const ref<place_entity> place = game().place_entitys.at(run.target_id);
-    if (const float deepest = place->get_data(depth_key); to_int(deepest) < run.max_depth) {
-        place->set_data(depth_key, deepest + 1);
+    if (const float deepest = place->get_data(place_key::open_depth); to_int(deepest) < run.max_depth) {
+        place->set_data(place_key::open_depth, deepest + 1);
         return window.this_event.add_tips("接下来可以尝试更深入的区域了");
     }
-    place->set_data(completed_key, 1);
+    place->set_data(place_key::fully_explored, 1);
     if (run.target_id == place_id::haunted_wilds) find_dragon_chasm();
 }
 

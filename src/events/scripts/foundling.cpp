@@ -1,4 +1,5 @@
 // 清荷, the foundling of 遥苍派, and the ice-heart leaf that cures her.
+#include "core/data_keys.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/map_tool.hpp"
 #include "world/place_entity.hpp"
@@ -12,7 +13,6 @@ constexpr int months_until_initiation = 70;
 constexpr int months_of_recovery = 6;
 constexpr int contribution_per_leaf_rank = 10;
 constexpr int months_to_ripen = 72;
-constexpr const char* growth_key = "bingxinye_cd";
 
 // A scene that plays on the isle. A player who is elsewhere is called home, and it waits there as long as the task.
 void play_at_home(event_entity& window, int homecoming_task, const std::string& scene_text, int next_event) {
@@ -72,14 +72,14 @@ void snatch_leaf(event_entity& window) {
 
 void harvest_leaves(event_entity& window) {
     const auto cave = game().place_entitys.at(place_id::cold_cave);
-    if (const int months_left = months_to_ripen - to_int(cave->get_data(growth_key)); months_left > 0) {
+    if (const int months_left = months_to_ripen - to_int(cave->get_data(place_key::ice_leaf_growth)); months_left > 0) {
         window.this_event.info = text::format("经过你的仔细观察发现冰心叶还并未生长成熟(还需等待{0}月)", months_left);
         return;
     }
     window.this_event.info = "你将成熟的冰心叶小心的采摘下来(获得冰心叶*4)";
     give_item(item_type::lingbao, lingbao_id::ice_heart_leaf, 1, item_rank::pink);
     give_item(item_type::lingbao, lingbao_id::ice_heart_leaf, 3);
-    cave->set_data(growth_key, 0);
+    cave->set_data(place_key::ice_leaf_growth, 0);
 }
 
 void look_in_on_her(event_entity& window) {

@@ -1,4 +1,5 @@
 // Hunting and butchering giant beasts, and the smith's commission that teaches it.
+#include "core/data_keys.hpp"
 #include "core/ids/beast.hpp"
 #include "core/ids/combo.hpp"
 #include "core/ids/skill.hpp"
@@ -122,7 +123,7 @@ void prepare_hunt(event_entity& window) {
 
 void plant_giant_tree() {
     const auto forest = value_or(game().place_entitys, place_id::lost_forest);
-    if (!forest) return game().set_temp_value("mishisenlin_shenjiang", 1);
+    if (!forest) return game().set_temp_value(story_key::giant_tree_awaited, 1);
     forest->set_beast(beast_id::giant_tree);
     forest->beast->can_update = false;
 }

@@ -1,4 +1,5 @@
 // The notices and the task board of 山海司.
+#include "core/data_keys.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/good.hpp"
 #include "world/place_entity.hpp"
@@ -29,7 +30,7 @@ void read_notices(event_entity& window) {
 
 // The valley shows the snake only to somebody who arrives, so it must be there again for one who backs off or flees.
 void enter_windy_valley(event_entity& window) {
-    const bool is_slain = !contains(game().temp_value, "shouliejushe");
+    const bool is_slain = !contains(game().temp_value, story_key::snake_trail);
     if (is_slain) return refuse(window, "巨蛇死后,谷里的风小了许多。有村民赶着牛车进来,在石柱底下挑拣自家的椽子。");
     show_on_arrival(place_id::windy_valley, event_id::giant_snake);
 }
@@ -49,7 +50,7 @@ void rest_before_rematch(event_entity& window) {
 
 void give_up_mechanical_beast(event_entity&) {
     game().tam->remove_task(task_id::mechanical_beast);
-    game().tm->add_time_event(true, 12, event_id::free_text, "你听说在云州为祸一方的机关凶兽被山海司清剿了",
+    game().tm->add_time_event(true, 12, event_manager::free_text, "你听说在云州为祸一方的机关凶兽被山海司清剿了",
                               pen_name::malvock);
     const auto city = game().place_entitys.at(place_id::yunjie_city);
     city->remove_event_by_id(event_id::mechanical_beast_rematch);

@@ -2,6 +2,7 @@
 #include "combat/skill.hpp"
 #include "combat/skill_model.hpp"
 #include "combat/skill_system.hpp"
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/skill.hpp"
 #include "core/num_tool.hpp"
@@ -46,7 +47,7 @@ void contemplate_season(event_entity& window) {
     if (contains(game().fulu_book, talisman)) return;
     window.add_new_select_click("季节(100)", [player = window.player, now, talisman] {
         const float gain = 0.05f * static_cast<float>(power_rank_tool::get_base_rank_limit(5));
-        player->set_data("ganwufulu", player->get_data("ganwufulu") - 1);
+        player->set_data(character_key::talisman_insights, player->get_data(character_key::talisman_insights) - 1);
         game().fulu_book.push_back(talisman);
         tell_next(text::format(
             "你观{0}时之象大有感悟,即兴间创作了一种独属于自己的符箓。你的修为也因此大有长进。(感悟符箓{1},修为+{2})",

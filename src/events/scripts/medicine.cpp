@@ -1,6 +1,7 @@
 // Learning medicine and living by it.
 #include <array>
 
+#include "core/data_keys.hpp"
 #include "core/ids/achievement.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/life_skill.hpp"
@@ -92,7 +93,7 @@ void close_clinic(event_entity& window) {
                      (day.renown > 0 ? "+" : "") + std::to_string(day.renown), fee.get_string(), cured);
     player->change_wrold_effect(day.renown);
     player->change_money(fee);
-    if (cured == patients_a_day && game().temp_value.contains("qinghuayidian")) cure_unusual_patient();
+    if (cured == patients_a_day && game().temp_value.contains(story_key::medical_classic_read)) cure_unusual_patient();
 }
 
 void cure_wasting_thirst() {

@@ -5,10 +5,6 @@
 
 namespace qingya {
 
-void tell_next(const std::string& text, const std::string& author) { game().em->insert_temp_event(text, author); }
-
-void tell_later(const std::string& text, const std::string& author) { game().em->add_temp_event(text, author); }
-
 void show_on_arrival(int place, int event) {
     if (const auto there = value_or(game().place_entitys, place)) add_unique(there->enter_triger, event);
 }
@@ -18,14 +14,8 @@ void refuse(event_entity& window, const std::string& text) {
     window.claer_select();
 }
 
-std::string item_name(item_type type, int id, item_rank rank) {
-    const auto sample = item::get_item_by_id(type, id);
-    if (rank != item_rank::none) sample->rank = rank;
-    return sample->_name();
-}
-
 std::string give_item(item_type type, int id, int num, item_rank rank) {
-    game().player->this_bag->add_item(type, id, num, rank);
+    player_bag().add_item(type, id, num, rank);
     return item_name(type, id, rank);
 }
 

@@ -14,6 +14,7 @@
 #include "core/ids/task.hpp"
 #include "core/item.hpp"
 #include "core/messages.hpp"
+#include "core/pen_name.hpp"
 #include "core/screens.hpp"
 #include "events/event_entity.hpp"
 #include "events/script_table.hpp"
@@ -26,27 +27,12 @@
 
 namespace qingya {
 
-// The writers credited under free texts.
-namespace pen_name {
-inline constexpr const char* malvock = "Malvock";
-inline constexpr const char* pelwyn = "Pelwyn";
-inline constexpr const char* quellan = "Quellan";
-inline constexpr const char* tovrik = "Tovrik";
-inline constexpr const char* ysmer = "Ysmer";
-}  // namespace pen_name
-
-// A free text at the head of the queue, or at its end.
-void tell_next(const std::string& text, const std::string& author = "");
-void tell_later(const std::string& text, const std::string& author = "");
-
 // Has the event shown the next time the player travels to that place. Does nothing when the place is gone or locked.
 void show_on_arrival(int place, int event);
 
 // Replaces the text and takes every choice away, which leaves "确定".
 void refuse(event_entity& window, const std::string& text);
 
-// The display name of a table item; the rank `none` keeps the table's rank.
-std::string item_name(item_type type, int id, item_rank rank = item_rank::none);
 // Puts items into the player's bag and returns their display name.
 std::string give_item(item_type type, int id, int num = 1, item_rank rank = item_rank::none);
 

@@ -60,7 +60,7 @@ void discover_silk_trade(event_entity& window) {
 
 void sell_silk(event_entity& window) {
     const auto player = window.player;
-    if (!text::contains(game().now_stay_place()->name, "城区")) {
+    if (!game().is_in_city()) {
         return refuse(window, "你觉得此处不适合贩丝,还是去城区摆摊更好一些。");
     }
     if (!player->this_bag->contains_item(item_type::lingbao, lingbao_id::spider_silk, bolts_in_a_sale)) {

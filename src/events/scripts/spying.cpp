@@ -1,4 +1,5 @@
 // Being on the wrong side of a sect or a faction: spying on them, and their revenge.
+#include "core/data_keys.hpp"
 #include "core/random_tool.hpp"
 #include "core/rich_text.hpp"
 #include "events/scripts/script_tools.hpp"
@@ -24,8 +25,9 @@ std::string get_caught(society& target, bool is_the_crown) {
 
 void spy_on(society& target, const spying_terms& terms, bool is_the_crown) {
     game().remove_ac_point(terms.cost);
-    std::string report = "你通过自己灵活的消息路径察探到了" + target.name + "的一些消息:\n公库剩余:" +
-                         target.this_money.get_string() + "\n" + ui_tool::event_line() + "\n最近动向:";
+    std::string report = "你通过自己灵活的消息路径察探到了" + target.name +
+                         "的一些消息:\n公库剩余:" + target.this_money.get_string() + "\n" + ui_tool::event_line() +
+                         "\n最近动向:";
     if (random_tool::random_value(game().player, terms.risk, false)) report += get_caught(target, is_the_crown);
     for (const std::string& news : target.near_list) report += "\n" + news;
     tell_next(report);
@@ -52,7 +54,7 @@ void choose_faction(event_entity& window) {
 }
 
 void meet_avengers(event_entity& window) {
-    const auto enemy = static_cast<team_type>(to_int(game().temp_value.at("sidi_team")));
+    const auto enemy = static_cast<team_type>(to_int(game().temp_value.at(story_key::hunting_sect)));
     window.this_event.info = "你与" + game().teams.at(enemy)->name + "结仇已久,他们找到你想要向你寻仇";
 }
 

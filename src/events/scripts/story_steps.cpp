@@ -1,4 +1,5 @@
 // Events whose record tells the story and whose script only moves the world one step on.
+#include "core/data_keys.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/map_tool.hpp"
 
@@ -15,7 +16,7 @@ void open_task_board(event_entity&) {
 
 void start_snake_trail(event_entity& window) {
     open_task_board(window);
-    game().set_temp_value("shouliejushe", 1);
+    game().set_temp_value(story_key::snake_trail, 1);
 }
 
 void accept_mechanical_beast(event_entity&) {

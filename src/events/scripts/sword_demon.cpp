@@ -1,5 +1,6 @@
 // The sword demon's war on 万剑山庄 and 剑一阁, as a disciple lives it and as an outsider hears of it.
 #include "activities/game_session.hpp"
+#include "core/data_keys.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/map_tool.hpp"
 #include "world/place_entity.hpp"
@@ -116,7 +117,7 @@ void hear_of_villa(event_entity&) {
     if (contains(game().place_entitys, place_id::wasteland)) {
         show_on_arrival(place_id::wasteland, event_id::wasteland_cave);
     } else {
-        game().set_temp_value("jianyi_destory_huangyuan_yiwu", 1);
+        game().set_temp_value(story_key::wasteland_cave_awaited, 1);
     }
 }
 

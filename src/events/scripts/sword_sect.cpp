@@ -1,4 +1,5 @@
 // A disciple's life in 剑一阁: drills, studies and sword spirits.
+#include "core/data_keys.hpp"
 #include "core/power_rank.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/map_info.hpp"
@@ -6,8 +7,6 @@
 
 namespace qingya {
 namespace {
-
-constexpr const char* spirit_key = "jianling";
 
 struct outcome {
     const char* text;
@@ -32,7 +31,8 @@ constexpr study talk_with_peers{
                 .cultivation = 2,
                 .sword_intent = 2,
                 .contribution = 1},
-    .failure = {.text = "你将自以为是的见解告知同道,差点使人误入歧途。你开始质疑自己是否真得有剑道天赋。(智力-1,修为-4)",
+    .failure = {.text =
+                    "你将自以为是的见解告知同道,差点使人误入歧途。你开始质疑自己是否真得有剑道天赋。(智力-1,修为-4)",
                 .cultivation = -4,
                 .intelligence = -1},
 };
@@ -102,20 +102,21 @@ void drill_with_sister(event_entity& window) {
 // Sword spirits
 
 std::vector<ref<item>> players_swords() {
-    return filter(game().player->this_bag->get_range_by_type(item_type::weapon),
+    return filter(player_bag().get_range_by_type(item_type::weapon),
                   [](const ref<item>& weapon) { return weapon->is_weapon_type(skill_class::sword); });
 }
 
 std::vector<ref<item>> swords_with_spirit() {
-    return filter(players_swords(), [](const ref<item>& sword) { return sword->contains_data(spirit_key); });
+    return filter(players_swords(),
+                  [](const ref<item>& sword) { return sword->contains_data(item_key::sword_spirit); });
 }
 
 std::string spirit_caption(const ref<item>& sword) {
-    return text::format("{0}(剑灵{1}级)", sword->_name(), sword->get_data(spirit_key));
+    return text::format("{0}(剑灵{1}级)", sword->_name(), sword->get_data(item_key::sword_spirit));
 }
 
 void raise_spirit(const ref<item>& sword, float levels) {
-    sword->set_data(spirit_key, sword->get_data(spirit_key) + levels);
+    sword->set_data(item_key::sword_spirit, sword->get_data(item_key::sword_spirit) + levels);
 }
 
 void infuse_sword(event_entity& window) {
@@ -144,14 +145,14 @@ void pick_spirit_to_receive(event_entity& window) {
     window.player->this_bag->remove_entry(given);
     for (const auto& sword : swords_with_spirit()) {
         window.add_new_select_click(spirit_caption(sword),
-                                    [sword, given] { raise_spirit(sword, given->get_data(spirit_key)); });
+                                    [sword, given] { raise_spirit(sword, given->get_data(item_key::sword_spirit)); });
     }
 }
 
 const script_table sword_sect = {
-    {event_id::sister_training, drill_with_sister},       {event_id::sword_talk, take_up<talk_with_peers>},
+    {event_id::sister_training, drill_with_sister},        {event_id::sword_talk, take_up<talk_with_peers>},
     {event_id::mend_sword_classic, take_up<mend_classic>}, {event_id::sword_lecture, take_up<lecture>},
-    {event_id::merge_spirits_first, pick_spirit_to_give}, {event_id::merge_spirits_second, pick_spirit_to_receive},
+    {event_id::merge_spirits_first, pick_spirit_to_give},  {event_id::merge_spirits_second, pick_spirit_to_receive},
 };
 
 const up_button_table sword_sect_buttons = {

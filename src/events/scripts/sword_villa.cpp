@@ -1,4 +1,5 @@
 // 万剑山庄: the sights, and the forging of a heart sword.
+#include "core/data_keys.hpp"
 #include "core/item_picker.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/place_entity.hpp"
@@ -66,7 +67,7 @@ ref<item> heart_sword_from(const std::vector<ref<item>>& herbs) {
     const auto sword = item::get_item_by_id(item_type::weapon, weapon_id::heart_sword);
     sword->num = 1;
     sword->rank = static_cast<item_rank>(std::min(rank_sum, static_cast<int>(item_rank::color)));
-    sword->set_data("pain_xishu", damage);
+    sword->set_data(item_key::damage_factor, damage);
     sword->use_info = text::format("剑类功法伤害增加{0}%", damage * 100);
     return sword;
 }

@@ -1,4 +1,5 @@
 // 遥苍派: the ferryman, the first talismans and a disciple's work.
+#include "core/data_keys.hpp"
 #include "core/power_rank.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/map_tool.hpp"
@@ -69,7 +70,7 @@ template <int Talisman>
 void learn_talisman(event_entity& window) {
     const auto first_work = item::get_item_by_id(item_type::fulu, Talisman);
     first_work->num = 1;
-    first_work->set_data("master", character::player_id);
+    first_work->set_data(item_key::maker, character::player_id);
     window.player->this_bag->add_item(first_work);
     window.this_event.add_tips("获得" + first_work->_name() + "*1");
     window.this_event.add_tips("解锁" + first_work->_name() + "炼制方法");

@@ -16,19 +16,15 @@ void enter_auction(event_entity& window) {
 }
 
 std::vector<ref<item>> unappraised_herbs() {
-    return game().player->this_bag->get_all_item(item_type::wupin, wupin_id::unappraised_herb);
+    return player_bag().get_all_item(item_type::wupin, wupin_id::unappraised_herb);
 }
 
-item_rank true_rank(const item& herb) {
-    return herb.rank != item_rank::none ? herb.rank : static_cast<item_rank>(to_int(herb.get_data("real_rank")));
-}
-
-int appraisal_fee(const item& herb) { return static_cast<int>(true_rank(herb)) * 10; }
+int appraisal_fee(const item& herb) { return static_cast<int>(herb.true_rank()) * 10; }
 
 // Returns the name of what it turns out to be.
 std::string reveal(const ref<item>& herb) {
-    game().player->this_bag->remove_entry(herb);
-    return give_item(item_type::lingbao, to_int(herb->use_value()), 1, true_rank(*herb));
+    player_bag().remove_entry(herb);
+    return give_item(item_type::lingbao, to_int(herb->use_value()), 1, herb->true_rank());
 }
 
 void appraise_picked(ref<item> herb) {

@@ -1,5 +1,6 @@
 // 天吴酒庄: the master's riddle, the two paths of his method, and the snow mountains.
 #include "combat/skill_system.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/method.hpp"
 #include "events/scripts/script_tools.hpp"
@@ -93,14 +94,14 @@ void talk_of_wine(event_entity& window) {
         "“常因既醉之适,方识此心之正……”你与酒蘸甲探讨了关于饮酒与醉意的理解。",
     };
     const auto host = master();
-    if (!host || host->get_data("zuilun") != 1) {
+    if (!host || host->get_data(character_key::will_debate) != 1) {
         return refuse(window, "酒蘸甲已经将这段时间的感悟尽数传授于你,下个月再来吧。");
     }
     window.this_event.info = rng::pick(themes);
     window.this_event.add_tips("消耗30点行动力");
-    host->set_data("zuilun", 0);
+    host->set_data(character_key::will_debate, 0);
     game().remove_ac_point(30);
-    window.player->set_data("zuilun_timer", window.player->get_data("zuilun_timer") + 1);
+    window.player->set_data(character_key::debates_held, window.player->get_data(character_key::debates_held) + 1);
 }
 
 constexpr const char* lesson_in_the_valley =

@@ -1,4 +1,5 @@
 // The five techniques that the winery's master teaches as the player's drinking method rises.
+#include "core/data_keys.hpp"
 #include "core/ids/skill.hpp"
 #include "events/scripts/script_tools.hpp"
 
@@ -65,7 +66,7 @@ void learn(const lesson& taught) {
 
 void offer_lessons(event_entity& window) {
     const auto master = character_tool::find_character_by_id(npc_id::winery_master);
-    const int stage = master ? to_int(master->get_data("sks_rank")) : 0;
+    const int stage = master ? to_int(master->get_data(character_key::pupils_stage)) : 0;
     for (const lesson& offer : lessons) {
         if (stage < offer.from_stage || contains(window.player->skill_library, offer.skill)) continue;
         window.add_new_select_click(offer.name, [&offer] { learn(offer); });

@@ -13,6 +13,9 @@ inline constexpr ui::color silk{0xdccda4};
 inline constexpr ui::color slate_tiles{0x44586a};
 inline constexpr ui::color gold_tiles{0xc08f2e};
 inline constexpr ui::color thatch{0xa88a4c};
+inline constexpr ui::color pine_green{0x2f5446};
+inline constexpr ui::color leaf_green{0x4c7c4c};
+inline constexpr ui::color peach{0xe08c90};
 
 // The unevenness of a hand. It is apart from the game's chance: looking at a picture never changes a life.
 class hand {

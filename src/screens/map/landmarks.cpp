@@ -15,10 +15,6 @@ using ui::point;
 using ui::rect;
 using ui::to_qt;
 
-constexpr color pine_green{0x2f5446};
-constexpr color leaf_green{0x4c7c4c};
-constexpr color peach{0xe08c90};
-
 void dune(QPainter& painter, point foot, double width) {
     const auto at = [&](double across, double up) { return foot + point{across, -up} * width; };
     const QPainterPath crest = curve({at(-0.5, 0), at(-0.2, 0.06), at(0.05, 0.24), at(0.25, 0.08), at(0.5, 0.02)});

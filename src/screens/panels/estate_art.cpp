@@ -15,9 +15,6 @@ using ui::point;
 using ui::rect;
 using ui::to_qt;
 
-constexpr color pine_green{0x2f5446};
-constexpr color leaf_green{0x4c7c4c};
-constexpr color peach{0xe08c90};
 constexpr color stone{0x9a9c94};
 constexpr color timber{0x8a6238};
 constexpr color flame{0xf0a030};

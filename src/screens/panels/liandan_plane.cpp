@@ -1,5 +1,6 @@
 #include "screens/panels/liandan_plane.hpp"
 
+#include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "platform/text.hpp"
 #include "screens/common/colors.hpp"
@@ -84,7 +85,7 @@ void liandan_plane::show_furnace() {
     danlu_button_->set(furnace ? furnace->_name() : "选择丹炉");
     if (!furnace) return;
     const float left = furnace->use_value();
-    durability_->set(left, std::max(left, furnace->get_data("max_value")), text::format("耐久 {0}", left));
+    durability_->set(left, std::max(left, furnace->get_data(item_key::max_value)), text::format("耐久 {0}", left));
 }
 
 void liandan_plane::add_slot(int index) {
