@@ -12,7 +12,6 @@ public:
 
     bar& set(double value, double most, std::string text = {});
     bar& colors(color fill, color ground = theme::well);
-    double share() const { return share_; }
 
     std::string shown_text() const override { return plain_text(text_.tagged()); }
 

@@ -14,7 +14,6 @@ public:
     explicit label(std::string tagged = {}, int size = theme::body, color ink = theme::text);
 
     label& set(std::string tagged);
-    label& append(const std::string& tagged) { return set(text() + tagged); }
     const std::string& text() const { return block_.tagged(); }
 
     label& tint(color ink);

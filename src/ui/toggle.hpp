@@ -10,7 +10,6 @@ class toggle : public control<toggle> {
 public:
     toggle(std::string caption, bool on, std::function<void(bool)> on_change = {});
 
-    bool is_on() const { return on_; }
     // Does not call the handler.
     toggle& set(bool on);
 

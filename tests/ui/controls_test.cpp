@@ -134,7 +134,7 @@ TEST_F(controls, a_column_follows_its_growing_label_and_a_fixed_label_shrinks_fi
     auto& growing = column.add<ui::label>("一二三四五六七八九十");
     const auto& below = column.add<ui::label>("下");
     const double line = growing.height();
-    growing.append("十一");
+    growing.set(growing.text() + "十一");
     user.settle();
     EXPECT_DOUBLE_EQ(below.position().y, 2 * line);
 
