@@ -12,6 +12,8 @@
 #include "platform/text.hpp"
 #include "screens/screen_test.hpp"
 #include "world/home.hpp"
+#include "world/task.hpp"
+#include "world/task_manager.hpp"
 
 namespace qingya {
 namespace {
@@ -129,6 +131,19 @@ TEST_F(main_road, a_quest_is_tracked_then_handed_in_at_its_place) {
     play("expect 当前没有追踪的任务目标");
     read_on();
     play("press 已完成\npress 山海司\npress 上古机关\nexpect (已完成)");
+}
+
+TEST_F(main_road, the_action_menu_follows_a_disciple_who_goes_home_to_hand_in) {
+    player->change_team(team_type::jianyi);
+    const ref<task> errand = task::get_task_by_id(task_id::sect_stand_guard);
+    errand->place = place_id::sword_sect;
+    game().tam->add_task(errand);
+    game().tam->process_task(errand->id);
+
+    play("press 行动\npress 宗门任务\npress 交付\npress 确定");
+    ASSERT_EQ(game().now_place, place_id::sword_sect);
+    EXPECT_FALSE(user.can_press("在街上闲逛"));
+    EXPECT_FALSE(user.can_press("返回宗门"));
 }
 
 TEST_F(main_road, a_breakthrough_raises_the_realm_and_ends_in_an_insight) {

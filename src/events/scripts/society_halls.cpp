@@ -1,6 +1,7 @@
 // What every sect and faction offers its members: the overview, the shop, the arena and the task hall.
 #include "activities/hand_in.hpp"
 #include "core/rich_text.hpp"
+#include "core/screens.hpp"
 #include "events/scripts/script_tools.hpp"
 #include "world/organization.hpp"
 #include "world/task.hpp"
@@ -100,7 +101,9 @@ void report_on(event_entity& window, const ref<task>& held, const char* still_op
     window.this_event.info =
         text::format("{0}\n{1}\n{2}({3})\n", is_done ? "你已经完成了任务：" : still_open, held->get_name(),
                      held->simple_text, is_done ? "已完成" : text::format("{0}/{1}", held->process, held->max_process));
-    if (is_done) window.add_new_select_click("交付", [held] { hand_in::end_task(held, [] {}); });
+    // Handing in may take the player home, while the action menu still shows the place that was left.
+    const auto hand_it_in = [held] { hand_in::end_task(held, [] { main_screen().update_ac_plane(); }); };
+    if (is_done) window.add_new_select_click("交付", hand_it_in);
     window.skip_tail();
 }
 

@@ -33,8 +33,10 @@ void choose_world(bot& b) {
 
 void choose_talents(bot& b) {
     using race_tab = talent_choice::race_tab;
-    const bool is_sprite = !b.purpose.is_set() && b.luck.chance(sprite_share);
+    const bool is_sprite = b.purpose.is_set() ? !b.purpose.sprite_kind.empty() : b.luck.chance(sprite_share);
     b.insist(talent_choice::tab_caption(is_sprite ? race_tab::sprite : race_tab::human));
+    for (const std::string& caption : b.purpose.sprite_kind) b.insist(caption);
+    if (!b.purpose.sprite_kind.empty()) return b.insist("转生");
     if (b.on_whim()) b.insist("重新抽取");
 
     std::vector<std::string> fixed = {"转生", "重新抽取"};

@@ -37,9 +37,11 @@ struct ambition {
     // Places and actions, by name, that no pastime may touch.
     std::vector<std::string> shunned{};
 
-    // How the life begins, always as a human. Achievements cannot be earned on the easy setting.
+    // How the life begins. Achievements cannot be earned on the easy setting.
     std::string difficulty = "简单";
     std::string gender = "女";
+    // A sprite's origin and sub-race, as they are pressed; empty for a human.
+    std::vector<std::string> sprite_kind{};
     bool story_people_can_die = false;
 
     bool is_set() const { return !name.empty(); }

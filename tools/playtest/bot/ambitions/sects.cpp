@@ -88,9 +88,7 @@ bool seize_guichen(bot& b) {
     });
     if (!bearer) return false;
     // All that he carries goes to the winner, and what finds no room is dropped.
-    visit_shop(b, "琳琅铺");
-    sell_all_surplus(b);
-    b.press("关闭");
+    sell_everything(b);
     return start_interaction(b, bearer, "攻击");
 }
 

@@ -1,4 +1,4 @@
-// Ambitions of a settled kind: medicine, alchemy, a homestead.
+// Ambitions of a settled kind: medicine, orders to fill, a homestead.
 #include "core/bag.hpp"
 #include "core/character.hpp"
 #include "core/ids/achievement.hpp"
@@ -8,6 +8,7 @@
 #include "core/ids/life_skill.hpp"
 #include "core/ids/place.hpp"
 #include "core/ids/task.hpp"
+#include "core/power_rank.hpp"
 #include "playtest/bot/goals/goal.hpp"
 #include "playtest/bot/policies/policy.hpp"
 #include "playtest/bot/senses.hpp"
@@ -17,6 +18,7 @@
 #include "world/place_entity.hpp"
 #include "world/task.hpp"
 #include "world/task_manager.hpp"
+#include "world/team.hpp"
 
 namespace qingya::playtest {
 namespace {
@@ -56,7 +58,7 @@ int right_diagnosis(bot&) {
     return std::get<0>(game().yishu_library.at(static_cast<int>(value_or(game().temp_value, "yishu_index"))));
 }
 
-// The alchemy guild
+// Orders of the alchemy guild and of a sect
 
 bool join_guild(bot& b) {
     if (game().player->organization == organization_type::danchen || game().player->max_rank() < 2) return false;
@@ -64,19 +66,47 @@ bool join_guild(bot& b) {
     return true;
 }
 
-bool take_order_for_pill_at_hand(bot& b) {
-    const ref<organization> guild = organization::player_organization();
-    if (!guild || game().tam->contains(task_id::guild_pill_order) ||
-        game().tam->contains_old_task(task_id::guild_pill_order))
-        return false;
-    const auto can_fill = [](const ref<task>& order) {
-        const auto rank = static_cast<item_rank>(order->extra_value.at("rank"));
-        return game().player->this_bag->contains_item(item_type::danyao, order->extra_value.at("id"), 1, rank);
-    };
-    if (!any_of(guild->now_task_list, can_fill) || !travel_to(b, guild->get_place())) return false;
+bool can_fill(const task& order, item_type goods) {
+    const auto asked = [&](const char* key, int usual = 0) { return value_or(order.extra_value, key, usual); };
+    return game().player->this_bag->contains_item(goods, asked("id"), asked("num", 1),
+                                                  static_cast<item_rank>(asked("rank")));
+}
+
+// Takes the order only when the goods are at hand already.
+template <class Society>
+bool take_order(bot& b, const ref<Society>& group, const std::string& hall, int quest, item_type goods) {
+    if (!group || game().tam->contains_old_task(quest)) return false;
+    if (any_of(group->task_pool(), [](int id) { return game().tam->contains(id); })) return false;
+    const auto is_wanted = [=](const ref<task>& order) { return order->id == quest && can_fill(*order, goods); };
+    if (!any_of(group->now_task_list, is_wanted) || !travel_to(b, group->get_place())) return false;
     // The orders change with the month, which the journey may have seen out.
-    const ref<task> order = find_first(guild->now_task_list, can_fill);
-    return order && start_action(b, "势力任务") && take_choice(b, index_of(guild->now_task_list, order));
+    const ref<task> order = find_first(group->now_task_list, is_wanted);
+    return order && start_action(b, hall) && take_choice(b, index_of(group->now_task_list, order));
+}
+
+bool supply_pill(bot& b) {
+    return take_order(b, organization::player_organization(), "势力任务", task_id::guild_pill_order, item_type::danyao);
+}
+
+bool supply_sect(bot& b) {
+    const ref<team> sect = team::player_team();
+    return take_order(b, sect, "宗门任务", task_id::sect_make_talisman, item_type::fulu) ||
+           take_order(b, sect, "宗门任务", task_id::sect_gather_herbs, item_type::lingbao);
+}
+
+// A first talisman is of the rank that a novice is asked for, and at the last realm a single herb will do.
+bool await_order(bot& b) {
+    const ref<team> sect = team::player_team();
+    if (!sect) return false;
+    const int realm = sect->player_track_rank();
+    const auto is_of_the_realm = [=](const ref<item>& herb) { return static_cast<int>(herb->rank) == realm; };
+    const auto is_open = [](int quest) { return !game().tam->contains_old_task(quest); };
+    const bool is_hopeful = (realm == 1 && is_open(task_id::sect_make_talisman) && senses::month() < 24) ||
+                            (realm == power_rank_tool::top_rank && is_open(task_id::sect_gather_herbs));
+    if (!is_hopeful) return false;
+    if (realm == 1 || any_of(senses::herbs(), is_of_the_realm)) return travel_to(b, sect->get_place()) && pass_month(b);
+    earn_money(b);
+    return true;
 }
 
 // A homestead in the wild
@@ -124,10 +154,16 @@ std::vector<ambition> trade_ambitions() {
          .difficulty = "标准"},
         {.name = "alchemist",
          .quests = {task_id::guild_pill_order},
-         .steps = {join_guild, take_order_for_pill_at_hand},
+         .steps = {join_guild, supply_pill},
          .keepsakes = {{item_type::danyao, danyao_id::qi_gathering_pill},
                        {item_type::danyao, danyao_id::strength_pill}},
          .shunned = {"势力任务"}},
+        {.name = "purveyor",
+         .route = {talisman_path},
+         .quests = {task_id::sect_make_talisman, task_id::sect_gather_herbs},
+         .steps = {supply_sect, await_order},
+         .keepsakes = {{item_type::fulu, fulu_id::basic_ground}, {item_type::fulu, fulu_id::basic_water}},
+         .shunned = {"宗门任务"}},
         {.name = "homesteader",
          .route = {estate_raid},
          .steps = {mark_site, build_homestead, await_raid},

@@ -1,4 +1,4 @@
-// Ambitions of the road and the sea: the winery, 祁清澜, the deep, and the wrong side of the law.
+// Ambitions of the road and the sea: the winery, 祁清澜, the deep, a spider's wedding, the wrong side of the law.
 #include "activities/character_sheet.hpp"
 #include "combat/skill_system.hpp"
 #include "core/bag.hpp"
@@ -14,6 +14,8 @@
 #include "core/ids/place.hpp"
 #include "core/ids/skill.hpp"
 #include "core/ids/task.hpp"
+#include "events/event_entity.hpp"
+#include "platform/text.hpp"
 #include "playtest/bot/goals/goal.hpp"
 #include "playtest/bot/policies/policy.hpp"
 #include "playtest/bot/senses.hpp"
@@ -135,6 +137,13 @@ ambition with_qinglan(ambition sequel) {
     return sequel;
 }
 
+// A spider's wedding
+
+int take_a_dangerous_bride(bot&) {
+    const std::string& description = event_entity::current()->this_event.info;
+    return text::contains(description, "很会吃人") || text::contains(description, "冷酷") ? 0 : 1;
+}
+
 // The sea
 
 bool sail_until_wrecked(bot& b) {
@@ -146,10 +155,9 @@ bool sail_until_wrecked(bot& b) {
 template <int Power>
 bool sail_to_the_deep(bot& b) {
     constexpr int price_of_a_stout_boat = 12000;
+    if (has_seen(fish_men_horde) || game().partners.empty() || game().player->get_power() < Power) return false;
     const bool can_sail = game().boat_id != data_manager::no_boat || senses::copper() > price_of_a_stout_boat;
-    if (has_seen(fish_men_horde) || game().partners.empty() || game().player->get_power() < Power || !can_sail)
-        return false;
-    put_to_sea(b);
+    can_sail ? put_to_sea(b) : earn_money(b);
     return true;
 }
 
@@ -186,6 +194,14 @@ bool commit_murder(bot& b) {
     return true;
 }
 
+// Giving oneself up takes as much as a fifth off the bounty, and the rest must still be a murderer's.
+bool confess(bot& b) {
+    constexpr int enough_for_death = 6500;
+    if (!is_match_for_the_law() || has_seen(death_row_month)) return false;
+    if (game().player->reward < enough_for_death) return pass_month(b);
+    return travel_to(b, place_id::capital) && start_action(b, "自首");
+}
+
 // A retreat would let the bounty fade. One life ends under the phoenix, the next under the axe.
 bool await_the_law(bot& b) {
     constexpr int beyond_pardon = 6;
@@ -215,9 +231,14 @@ std::vector<ambition> wayfarer_ambitions() {
                       .difficulty = "标准"}),
         to_the_deep({.name = "diver",
                      .route = {mermaid_gift, deep_sea_ashore},
-                     .steps = {sail_to_the_deep<10000>},
+                     .steps = {sail_to_the_deep<3000>},
                      .fights_to_lose = {deep_sea_beast}}),
         to_the_deep({.name = "harpooner", .route = {deep_sea_beast_slain}, .steps = {sail_to_the_deep<40000>}}),
+        {.name = "bridegroom",
+         .route = {spider_wedding, spouse_fight, bride_beaten},
+         .choices = {{spouse_search, take_a_dangerous_bride}},
+         .gender = "男",
+         .sprite_kind = {"蛛妖", "盘丝蛛"}},
         {.name = "castaway",
          .route = {shipwreck},
          .steps = {sail_until_wrecked},
@@ -227,6 +248,11 @@ std::vector<ambition> wayfarer_ambitions() {
                    mechanical_beast_rematch},
          .steps = {read_task_board},
          .fights_to_lose = {mechanical_beast}},
+        {.name = "convict",
+         .route = {arrest, death_row_month},
+         .steps = {commit_murder, confess},
+         .choices = {{attack, strike_when_strong}, {attack_won, always<1>}},
+         .shunned = {"自首"}},
         {.name = "outlaw",
          .route = {arrest, great_bird, phoenix_guard, execution},
          .steps = {commit_murder, await_the_law},

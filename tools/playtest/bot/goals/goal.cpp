@@ -65,6 +65,8 @@ void choose_and_pursue(bot& b) {
     }
     if (!game().can_ac) return void(b.press("过月"));
     if (pursue_ambition(b)) return;
+    // A step may have given up half way.
+    return_to_main_screen(b);
     const std::vector<pastime> offered = pastimes(b);
     std::vector<double> weights;
     for (const pastime& each : offered) weights.push_back(each.weight);

@@ -24,6 +24,9 @@ void try_actions(bot& b);
 void persist(bot& b);
 void wander(bot& b);
 void explore(bot& b);
+// Explores, and now and then sells all that can be spared.
+void earn_money(bot& b);
+void sell_everything(bot& b);
 void put_to_sea(bot& b);
 // These go to a city if need be. The first leaves the shop open, the second ends on the main screen.
 void visit_shop(bot& b, const std::string& shop);

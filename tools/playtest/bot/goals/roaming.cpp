@@ -159,6 +159,19 @@ void explore(bot& b) {
     if (contains(wilds, game().now_place) || travel_to(b, b.luck.pick(wilds))) start_action(b, "区域探索");
 }
 
+void earn_money(bot& b) {
+    constexpr int runs_between_sales = 5;
+    if (++b.notes["runs for money"] % runs_between_sales != 0) return explore(b);
+    sell_everything(b);
+}
+
+void sell_everything(bot& b) {
+    visit_shop(b, "琳琅铺");
+    if (!b.is_at("store_plane")) return;
+    sell_all_surplus(b);
+    b.press("关闭");
+}
+
 void put_to_sea(bot& b) {
     if (!travel_to(b, place_id::harbour)) return;
     // A boat may have to be bought or mended first.
