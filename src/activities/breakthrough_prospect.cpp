@@ -41,7 +41,8 @@ std::optional<std::string> mode_obstacle() {
     if (const measure held = now_measure(); held.value < held.required()) {
         const char* words = measures_intent() ? "当前剑意未满足{0}境界的突破要求,无法从{1}境界突破到{2}境界({3}/{4})"
                                               : "当前修为未满足{0}境界的突破要求,无法从{1}境界突破到{2}境界({3}/{4})";
-        return text::format(words, realm_name(), realm_name(), realm_name(1), held.value, held.required());
+        return text::format(words, realm_name(), realm_name(), realm_name(1), text::approximate(held.value),
+                            text::approximate(held.required()));
     }
     if (const int rank = chosen_track()->rank; by_talisman && !talisman_for(rank)) {
         const ref<item> wanted = item::get_item_by_id(item_type::fulu, fulu_id::breakthrough);

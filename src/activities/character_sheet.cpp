@@ -98,8 +98,8 @@ attribute_list qualities(const character& c) {
 attribute_list elements(const character& c) {
     attribute_list lines;
     for (const element e : element_tool::six_powers)
-        lines.push_back(
-            {color_tool::process_element_string(element_tool::get_name(e), e), text::number(c.get_element_value(e))});
+        lines.push_back({color_tool::process_element_string(element_tool::get_name(e), e),
+                         text::approximate(c.get_element_value(e))});
     return lines;
 }
 

@@ -49,7 +49,9 @@ std::string cooldown_note(const skill& s) {
 
 std::string progress_note(const skill_system& m) {
     if (m.level >= skill_system::max_level) return "(圆满)";
-    return m.max_process.empty() ? "[-/-]" : text::format("[{0}/{1}]", m.now_process, m.max_process.at(m.level - 1));
+    return m.max_process.empty()
+               ? "[-/-]"
+               : text::format("[{0}/{1}]", text::approximate(m.now_process), m.max_process.at(m.level - 1));
 }
 
 // A player whom no skill could help must not be held in the loadout for ever.

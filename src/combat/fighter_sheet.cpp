@@ -35,8 +35,9 @@ std::string statistics(const fight_character& fc) {
     const ref<skill_system> method = fc.method();
     return text::format(
         "主属性：{0}\n灵力攻击:{1}\n灵力防御:{2}\n\n体魄攻击:{3}\n体魄防御:{4}\n速度:{5}\n闪避：{6}%\n罡气：{7}\n心法:{8}",
-        element_tool::get_name(fc.e), fc.magic_attack, fc.magic_defence, fc.strength_attack, fc.strength_defence,
-        fc.speed, fc.get_miss() * 100, fc.gangqi, method->id < 0 ? "无" : method->_name());
+        element_tool::get_name(fc.e), text::approximate(fc.magic_attack), text::approximate(fc.magic_defence),
+        text::approximate(fc.strength_attack), text::approximate(fc.strength_defence), text::approximate(fc.speed),
+        text::approximate(fc.get_miss() * 100), text::approximate(fc.gangqi), method->id < 0 ? "无" : method->_name());
 }
 
 std::vector<row> statuses(const fight_character& fc) {

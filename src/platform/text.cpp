@@ -80,6 +80,8 @@ std::string fixed(float value, int digits) {
     return written.print(value < 0);
 }
 
+std::string approximate(float value) { return number(std::round(value * 100) / 100); }
+
 std::size_t character_size(std::string_view s, std::size_t at) {
     std::size_t end = at + 1;
     while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) ++end;

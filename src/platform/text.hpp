@@ -15,6 +15,8 @@ namespace qingya::text {
 std::string number(float value);
 // Exactly `digits` decimals, halves rounded away from zero.
 std::string fixed(float value, int digits);
+// At most two decimals, for a sum whose last digits are only rounding error: 8.609999 reads 8.61.
+std::string approximate(float value);
 
 namespace detail {
 template <class T>

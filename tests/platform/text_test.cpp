@@ -12,6 +12,7 @@ TEST(text, prints_floats_with_seven_digits_and_no_exponent) {
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(text::number(value), expected);
     EXPECT_EQ(text::format("{1}:{0}", 1.5f, "x"), "x:1.5");
+    EXPECT_EQ(text::approximate(8.609999f), "8.61");
 }
 
 TEST(text, rounds_halves_away_from_zero) {

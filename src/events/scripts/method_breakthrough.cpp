@@ -17,7 +17,8 @@ bool is_complete(const skill_system& method) { return method.level >= skill_syst
 std::string progress_line(const skill_system& method) {
     if (is_complete(method)) return text::format("圆满({0})", at_last_stage);
     const float needed = method.max_process.at(method.level - 1);
-    return text::format("{0}/{1}({2})", method.now_process, needed, verdict(method.now_process == needed));
+    return text::format("{0}/{1}({2})", text::approximate(method.now_process), needed,
+                        verdict(method.now_process == needed));
 }
 
 std::string realm_line(character& player, const skill_system& method) {
