@@ -44,7 +44,9 @@ auto make_question(const std::string& answer, std::vector<std::string> names) {
 
 }  // namespace
 
-life_skill_data life_skill_data::get_by_id(int id) { return textasset_datas::record<life_skill_data>("life_skill", id); }
+life_skill_data life_skill_data::get_by_id(int id) {
+    return textasset_datas::record<life_skill_data>("life_skill", id);
+}
 
 std::vector<life_skill_data> life_skill_data::get_list() {
     return textasset_datas::records<life_skill_data>("life_skill");

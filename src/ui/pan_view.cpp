@@ -41,7 +41,9 @@ void pan_view::zoom_about(point fixed, double zoom) {
 
 void pan_view::bring_into_view(rect box) { look_at((box.center() - sheet_.position()) / zoom()); }
 
-bool pan_view::wheel_turned(point position, double notches) { return pinched(position, std::pow(zoom_per_notch, notches)); }
+bool pan_view::wheel_turned(point position, double notches) {
+    return pinched(position, std::pow(zoom_per_notch, notches));
+}
 
 bool pan_view::pinched(point center, double factor) {
     zoom_about(center, zoom() * factor);

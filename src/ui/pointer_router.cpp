@@ -140,7 +140,8 @@ void pointer_router::cancel() {
 }
 
 void pointer_router::wheel(point position, double notches) {
-    first_upwards(node_at(position), [&](node& each) { return each.wheel_turned(each.from_canvas(position), notches); });
+    first_upwards(node_at(position),
+                  [&](node& each) { return each.wheel_turned(each.from_canvas(position), notches); });
 }
 
 void pointer_router::pinch(point center, double factor) {

@@ -77,9 +77,10 @@ point stack::arrange_row(const std::vector<node*>& shown) {
 
 point stack::arrange_grid(const std::vector<node*>& shown) {
     double bottom = 0;
-    for (int index = 0; node* child : shown) {
+    for (int index = 0; node * child : shown) {
         const point cell = size_for(*child);
-        const point corner{index % layout_.columns * (cell.x + layout_.gap), index / layout_.columns * (cell.y + layout_.gap)};
+        const point corner{index % layout_.columns * (cell.x + layout_.gap),
+                           index / layout_.columns * (cell.y + layout_.gap)};
         child->give_size(cell);
         child->move_to(corner + point{padding_, padding_});
         bottom = corner.y + cell.y;

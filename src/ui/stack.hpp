@@ -20,7 +20,9 @@ constexpr layout column(double gap = theme::gap, align pack = align::start) {
     return {layout::kind::column, gap, 1, 0, pack};
 }
 // Side by side; children without a width share what is left.
-constexpr layout row(double gap = theme::gap, align pack = align::center) { return {layout::kind::row, gap, 1, 0, pack}; }
+constexpr layout row(double gap = theme::gap, align pack = align::center) {
+    return {layout::kind::row, gap, 1, 0, pack};
+}
 constexpr layout grid(int columns, double cell_height = theme::touch, double gap = theme::gap) {
     return {layout::kind::grid, gap, columns, cell_height, align::start};
 }

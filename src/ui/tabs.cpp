@@ -18,7 +18,7 @@ void tabs::select(int index) {
 
 void tabs::mark(int index) {
     selected_ = index;
-    for (int each = 0; button* option : buttons_) option->choose(each++ == index);
+    for (int each = 0; button * option : buttons_) option->choose(each++ == index);
 }
 
 }  // namespace qingya::ui

@@ -11,7 +11,9 @@ constexpr double title_room = 80;
 // A title between two tapering lines.
 class title_label final : public label {
 public:
-    explicit title_label(std::string title) : label(std::move(title), theme::heading, theme::gold) { centered().one_line(); }
+    explicit title_label(std::string title) : label(std::move(title), theme::heading, theme::gold) {
+        centered().one_line();
+    }
 
 private:
     void paint(QPainter& painter) override {
@@ -71,7 +73,9 @@ void window::place_frame(double width, double height) {
     close_button_.place(rect::around(corner, 96, 96));
 }
 
-void window::resize_body(double width, double height) { place_frame(width + 2 * margin, height + 2 * margin + title_height()); }
+void window::resize_body(double width, double height) {
+    place_frame(width + 2 * margin, height + 2 * margin + title_height());
+}
 
 void window::open() {
     show();

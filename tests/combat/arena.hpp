@@ -61,7 +61,9 @@ protected:
         return blow.pain;
     }
 
-    static bool battle_logged(const std::string& part) { return text::contains(battle().fight_info.get_string(), part); }
+    static bool battle_logged(const std::string& part) {
+        return text::contains(battle().fight_info.get_string(), part);
+    }
 
     ref<fight_character> hero;
     ref<fight_character> foe;

@@ -47,7 +47,8 @@ TEST_F(methods, progress_is_capped_below_the_last_stage_and_stages_stop_at_six) 
     method->add_process(1e9f);
     EXPECT_EQ(method->level, 6);
     EXPECT_GE(method->now_process, 1e9f);
-    for (const skill_slot& slot : method->skill_slots) EXPECT_EQ(std::ranges::count(slot.s_class, skill_class::sword), 1);
+    for (const skill_slot& slot : method->skill_slots)
+        EXPECT_EQ(std::ranges::count(slot.s_class, skill_class::sword), 1);
 
     method->max_process.resize(5);
     EXPECT_FALSE(method->is_full_exp());

@@ -44,7 +44,8 @@ void crag(QPainter& painter, point foot, double width, double height, const pigm
                       to_qt(top + point{lean, fall}));
     }
     const auto fading = [&](double strength, double thickness) {
-        return QPen(ui::vertical_wash(foot.y - height * 0.7, foot.y, ink.with_alpha(strength), ink.with_alpha(0)), thickness);
+        return QPen(ui::vertical_wash(foot.y - height * 0.7, foot.y, ink.with_alpha(strength), ink.with_alpha(0)),
+                    thickness);
     };
     painter.strokePath(folds, fading(0.38, 1.6));
     painter.strokePath(outline, fading(0.85, 2.4));
@@ -124,7 +125,8 @@ void tree(QPainter& painter, point foot, double height, ui::color leaves, unsign
     painter.setPen(Qt::NoPen);
     for (int dab = 0; dab < 7; ++dab) {
         const double reach = height * brush.between(0.17, 0.25);
-        painter.setBrush(to_qt(ui::mix(ui::mix(leaves, ink, 0.3), ui::mix(leaves, silk, 0.25), dab / 6.0).with_alpha(0.9)));
+        painter.setBrush(
+            to_qt(ui::mix(ui::mix(leaves, ink, 0.3), ui::mix(leaves, silk, 0.25), dab / 6.0).with_alpha(0.9)));
         const point middle = brush.near(crown, height * (0.26 - dab * 0.02), height * 0.05);
         painter.drawEllipse(to_qt(middle + point{0, height * (0.12 - dab * 0.05)}), reach, reach * 0.62);
     }
@@ -225,7 +227,8 @@ void junk(QPainter& painter, point foot, double length) {
             painter.drawLine(to_qt(at(mast - 0.07, up)), to_qt(at(mast + 0.2, up + 0.03)));
     }
     painter.setBrush(to_qt(bark));
-    painter.drawPolygon(polygon({at(-0.5, 0.2), at(-0.25, 0.13), at(0.25, 0.13), at(0.5, 0.26), at(0.36, 0), at(-0.32, 0)}));
+    painter.drawPolygon(
+        polygon({at(-0.5, 0.2), at(-0.25, 0.13), at(0.25, 0.13), at(0.5, 0.26), at(0.36, 0), at(-0.32, 0)}));
 }
 
 }  // namespace qingya::brushwork

@@ -21,13 +21,13 @@ struct note {
 };
 constexpr int rest = 99;
 
-constexpr note zither_air[] = {{4, 1.5}, {3, .5}, {2, 1},  {3, .5},   {2, .5},  {1, 1.5}, {0, .5}, {-1, 2},  {0, 1},
-                               {1, .5},  {2, .5}, {4, 1},  {3, 1},    {2, 3},   {rest, 1}, {4, 1},  {5, .5}, {6, .5},
-                               {5, 1},   {4, 1},  {3, 1.5}, {4, .5},  {2, 2},   {1, 1},   {2, .5}, {1, .5},  {0, 1},
-                               {-2, 1},  {-1, 3}, {rest, 1}};
-constexpr note flute_air[] = {{7, 2}, {6, 1}, {5, 1},    {6, 1.5}, {5, .5}, {4, 2}, {3, 1}, {4, 1}, {5, 1.5}, {7, .5},
-                              {6, 3}, {rest, 1}, {5, 1.5}, {6, .5}, {4, 1},  {3, 1}, {2, 2}, {3, 1}, {5, 1},   {3, 1},
-                              {2, .5}, {1, .5},  {2, 1},   {3, 1},  {4, 3},  {rest, 1}};
+constexpr note zither_air[] = {{4, 1.5}, {3, .5}, {2, 1},  {3, .5}, {2, .5},  {1, 1.5}, {0, .5},   {-1, 2},
+                               {0, 1},   {1, .5}, {2, .5}, {4, 1},  {3, 1},   {2, 3},   {rest, 1}, {4, 1},
+                               {5, .5},  {6, .5}, {5, 1},  {4, 1},  {3, 1.5}, {4, .5},  {2, 2},    {1, 1},
+                               {2, .5},  {1, .5}, {0, 1},  {-2, 1}, {-1, 3},  {rest, 1}};
+constexpr note flute_air[] = {{7, 2},  {6, 1}, {5, 1},    {6, 1.5}, {5, .5}, {4, 2}, {3, 1}, {4, 1},   {5, 1.5},
+                              {7, .5}, {6, 3}, {rest, 1}, {5, 1.5}, {6, .5}, {4, 1}, {3, 1}, {2, 2},   {3, 1},
+                              {5, 1},  {3, 1}, {2, .5},   {1, .5},  {2, 1},  {3, 1}, {4, 3}, {rest, 1}};
 constexpr int bass_by_bar[] = {-6, -7, -5, -8, -6, -7, -9, -6, -5, -6, -7, -9, -6, -8, -7, -6};
 
 double pitch(int step) {
@@ -80,7 +80,8 @@ public:
         const auto [lowest, highest] = std::ranges::minmax(wave_);
         const double volume = loudest * INT16_MAX / std::max(highest, -lowest);
         std::vector<std::int16_t> samples(wave_.size());
-        std::ranges::transform(wave_, samples.begin(), [volume](double v) { return static_cast<std::int16_t>(v * volume); });
+        std::ranges::transform(wave_, samples.begin(),
+                               [volume](double v) { return static_cast<std::int16_t>(v * volume); });
         return samples;
     }
 

@@ -26,7 +26,8 @@ void select_item_plane::select_item(const item_choice& choice) {
         });
     };
     const bool has_nothing_to_pick = choice.items.empty() && !choice.can_null;
-    if (choice.can_cancle || has_nothing_to_pick) rows.add<ui::button>("取消", [this] { close(); }).accent(ui::theme::cinnabar);
+    if (choice.can_cancle || has_nothing_to_pick)
+        rows.add<ui::button>("取消", [this] { close(); }).accent(ui::theme::cinnabar);
     if (choice.can_null) add_row("空", nullptr);
     for (const ref<item>& entry : choice.items)
         add_row(entry->_name() + (choice.element_point ? "(" + entry->get_element_point_string() + ")" : ""), entry);

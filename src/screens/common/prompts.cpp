@@ -21,8 +21,8 @@ prompt::prompt(std::string title, double width) : window(std::move(title), width
 
 void prompt::pose(const std::string& text, ui::align side, const std::vector<answer>& answers, bool side_by_side) {
     clear();
-    auto& page = add<ui::scroll_view>({ui::scroll_view::gutter, 0, body_width_ - ui::scroll_view::gutter, 1},
-                                      ui::column());
+    auto& page =
+        add<ui::scroll_view>({ui::scroll_view::gutter, 0, body_width_ - ui::scroll_view::gutter, 1}, ui::column());
     auto& words = page.add<key_word_label>(36);
     words.set_string(text, false, false);
     if (side == ui::align::center) words.centered();
@@ -42,7 +42,8 @@ void prompt::pose(const std::string& text, ui::align side, const std::vector<ans
     const double text_room = std::max(text_height, least_text_height);
     const double answers_height = std::min(list.content_length(), most_answers_height);
     page.place({page.position().x, (text_room - text_height) / 2, page.width(), text_height});
-    list.place({list.position().x + ui::scroll_view::gutter / 2, text_room + answers_gap, list.width(), answers_height});
+    list.place(
+        {list.position().x + ui::scroll_view::gutter / 2, text_room + answers_gap, list.width(), answers_height});
     resize_body(body_width_, text_room + answers_gap + answers_height);
     closable(answers.empty());
     show();
