@@ -30,17 +30,22 @@ pain_info ready_weapon(skill_use& use) {
     return shot;
 }
 
-// Returns the damage dealt.
-float fire(skill_use& use, pain_info shot, const item& ammunition) {
+// Returns the damage dealt. The shots of one kind share their record, so what one hit gathers carries over to the next.
+float fire(skill_use& use, pain_info shot, const item& ammunition, int count) {
     const ref<item> weapon = use.actor.base_character->weapon;
     const float attack = ammunition.get_data("value_type") == 0 ? use.actor.magic_attack : use.actor.strength_attack;
-    shot.set_base_pain((1 + (weapon ? weapon->get_data(item_key::damage_factor) : 0)) *
-                       ammunition.get_data(item_key::damage_factor) * attack);
+    const float damage = (1 + (weapon ? weapon->get_data(item_key::damage_factor) : 0)) *
+                         ammunition.get_data(item_key::damage_factor) * attack;
     shot.e = static_cast<element>(to_int(ammunition.get_data("pain_element")));
     if (ammunition.id == bullet_id::piercing_bolt) shot.remove_defence += 0.15f;
-    use.target->all_pain_process(shot, use.actor.self(), use.lines);
-    use.say(ammunition._name() + "造成" + shot.get_pain_string() + "伤害");
-    return shot.pain;
+    float total = 0;
+    for (int fired = 0; fired < count; ++fired) {
+        shot.set_base_pain(damage);
+        use.target->all_pain_process(shot, use.actor.self(), use.lines);
+        use.say(ammunition._name() + "造成" + shot.get_pain_string() + "伤害");
+        total += shot.pain;
+    }
+    return total;
 }
 
 void spend(skill_use& use, const ref<item>& ammunition, int count) {
@@ -60,9 +65,7 @@ std::string shoot_ammunition(skill_use& use) {
     if (!use.target) return "";
     const pain_info shot = ready_weapon(use);
     float total = 0;
-    for (const auto& [ammunition, count] : chosen) {
-        for (int fired = 0; fired < count; ++fired) total += fire(use, shot, *ammunition);
-    }
+    for (const auto& [ammunition, count] : chosen) total += fire(use, shot, *ammunition, count);
     for (const auto& [ammunition, count] : chosen) spend(use, ammunition, count);
     return text::format("造成{0}伤害(总伤害)", total);
 }

@@ -100,7 +100,8 @@ void suffer_poison(const fight_buff& status) {
         lines.push_back(
             text::format("{0}因为{1}使得受到的伤害减少{2}%", victim->_name(), victim->method()->_name(), share * 100));
     }
-    if (const int level = poisoner->method_level(method_id::poison_spider)) {
+    // Poison that nobody laid is made no stronger by the victim's own method.
+    if (const int level = status.attacker ? poisoner->method_level(method_id::poison_spider) : 0) {
         hit.change_pain(0.02f * level);
         lines.push_back(text::format("{0}因为{1}的{2}使得受到的伤害增加{3}%", victim->_name(), poisoner->_name(),
                                      poisoner->method()->_name(), 2 * level));

@@ -162,6 +162,15 @@ TEST_F(statuses, stack_each_in_its_own_way) {
     EXPECT_EQ(foe->buff_list.size(), 1u) << "immune to the harmful one only";
 }
 
+TEST_F(statuses, poison_is_strengthened_by_the_method_of_its_poisoner_only) {
+    const ref<character> victim = fighter();
+    follow(victim, method_id::poison_spider, 3);
+    open({fighter()}, {victim});
+    foe->add_buff(lines, fight_buff_id::poison, nullptr, 3, 100);
+    for (int tick = 0; tick < 10; ++tick) foe->find_time_buff(fight_buff_id::poison)->run();
+    EXPECT_NEAR(foe->hp, 1000 - 100 * 0.8f, 0.01) << "20% less for its own method, nothing more";
+}
+
 TEST_F(statuses, weeping_blood_cuts_the_hit_points_and_holds_healing_down) {
     open({fighter({skill_ids::blood_soul_shield})}, {fighter()});
     foe->add_buff(lines, fight_buff_id::weeping_blood, hero, 9, 10);

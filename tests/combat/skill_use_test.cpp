@@ -9,6 +9,7 @@
 #include "core/ids/items.hpp"
 #include "core/ids/method.hpp"
 #include "core/ids/skill.hpp"
+#include "core/ids/talent.hpp"
 #include "core/ids/wudao.hpp"
 #include "core/textasset_datas.hpp"
 
@@ -78,6 +79,26 @@ TEST_F(skill_in_use, shots_spend_the_chosen_ammunition) {
     EXPECT_NEAR(foe->hp, 1000 - 2 * (300 - 75), 0.01);
     EXPECT_EQ(bolts->num, 3);
     EXPECT_TRUE(battle().bullet_list.empty());
+}
+
+TEST_F(skill_in_use, the_shots_of_one_kind_share_their_record_so_luck_gathers_from_shot_to_shot) {
+    const ref<character> archer = fighter();
+    archer->talents.push_back(talent_id::lucky_strike);
+    archer->lucky = 100;  // Half a critical chance more on every hit.
+    const ref<item> bolts = give(archer, item_type::bullet, bullet_id::piercing_bolt);
+    bolts->datas = {{"pain_xishu", 1}, {"value_type", 1}, {"pain_element", 5}};
+    bolts->num = 10;
+    open({archer}, {fighter()});
+    foe->hp = foe->max_hp = 1e6f;
+    battle().bullet_list = {{bolts, 10}};
+    hero->add_new_skill(skill_ids::shoot)->run(foe);
+    // From the second shot on the chance has reached 1.
+    const std::string log = battle().fight_info.get_string();
+    const std::string critical = "该伤害造成了暴击";
+    int criticals = 0;
+    for (auto at = log.find(critical); at != std::string::npos; at = log.find(critical, at + 1)) ++criticals;
+    EXPECT_GE(criticals, 9);
+    EXPECT_GE(1e6f - foe->hp, 100 + 9 * 200 - 0.01f);
 }
 
 TEST_F(skill_in_use, the_best_spare_swords_fly_and_are_spent_by_rank) {
