@@ -176,5 +176,33 @@ TEST_F(item_test, each_wine_has_its_own_strength_and_staying_power) {
     }
 }
 
+// What is worn stays in the bag; a new piece replaces the old one and what the old one gave.
+TEST_F(item_test, equipment_takes_its_slot_and_gives_back_what_the_last_piece_gave) {
+    const ref<item> small_pack = give(player, item_type::chest, chest_id::storage_pouch);
+    const ref<item> large_pack = give(player, item_type::chest, chest_id::storage_ring);
+    small_pack->set_data("use_value", 8);
+    large_pack->set_data("use_value", 12);
+    small_pack->use_item(player);
+    EXPECT_EQ(player->this_bag->space, 8);
+    large_pack->use_item(player);
+    EXPECT_EQ(player->chest, large_pack);
+    EXPECT_EQ(player->this_bag->space, 12);
+
+    const float luck = player->lucky;
+    give(player, item_type::zhuangbei, zhuangbei_id::lucky_charm)->use_item(player);
+    EXPECT_EQ(player->lucky, luck + 5);
+    give(player, item_type::zhuangbei, zhuangbei_id::healing_sachet)->use_item(player);
+    EXPECT_EQ(player->lucky, luck);
+
+    const ref<item> bow = give(player, item_type::weapon, weapon_id::heavy_bow);
+    player->strength = 99.5f;
+    bow->use_item(player);
+    EXPECT_FALSE(player->weapon);
+    player->strength = 100;
+    bow->use_item(player);
+    EXPECT_EQ(player->weapon, bow);
+    for (const auto& piece : {small_pack, large_pack, bow}) EXPECT_EQ(piece->num, 1);
+}
+
 }  // namespace
 }  // namespace qingya

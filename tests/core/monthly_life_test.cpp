@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "core/bag.hpp"
 #include "core/character_ac.hpp"
 #include "core/ids/combo.hpp"
@@ -5,6 +7,7 @@
 #include "core/ids/items.hpp"
 #include "core/ids/job_tal.hpp"
 #include "core/ids/method.hpp"
+#include "core/ids/nature.hpp"
 #include "core/ids/npc.hpp"
 #include "core/ids/place.hpp"
 #include "core/ids/talent.hpp"
@@ -128,6 +131,70 @@ TEST_F(monthly_life_test, a_gift_lowers_the_very_entry_that_was_given) {
     EXPECT_TRUE(giver->this_bag->get_list_no_equip().empty());
     EXPECT_EQ(taker->this_bag->get_list().size(), 1u);
     EXPECT_EQ(giver->heart_value.at(taker->id), 400);
+}
+
+TEST_F(monthly_life_test, a_first_meeting_is_judged_by_both_stances) {
+    struct meeting_case {
+        lichang mine, theirs;
+        const char* told;
+        int least, most;
+    };
+    const meeting_case cases[] = {
+        {lichang::justice, lichang::justice, "志同道合", 10, 20},
+        {lichang::justice, lichang::unjustice, "思想不和", -20, -10},
+        {lichang::none, lichang::unjustice, "没有太多共同话题", -5, 4},
+    };
+    for (const auto& [mine, theirs, told, least, most] : cases) {
+        const auto c = add_plain_npc();
+        const auto other = add_plain_npc();
+        c->lichang = mine;
+        other->lichang = theirs;
+        social_actions::meet(c, other);
+        const int change = c->heart_value.at(other->id);
+        EXPECT_EQ(other->heart_value.at(c->id), change);
+        EXPECT_GE(change, least);
+        EXPECT_LE(change, most);
+        ASSERT_EQ(c->near_list.size(), 1u);
+        EXPECT_THAT(c->near_list[0], HasSubstr(told));
+        if (mine == lichang::none) {
+            EXPECT_THAT(c->near_list[0],
+                        HasSubstr(text::format("好感{0}了{1}点", change > 0 ? "增加" : "减少", std::abs(change))));
+        }
+    }
+}
+
+// Insults need real dislike, and gifts real fondness, which a generous nature lowers and a stingy one rules out.
+TEST_F(monthly_life_test, insults_and_gifts_wait_for_strong_enough_feelings) {
+    struct feeling_case {
+        int affinity;
+        std::vector<int> natures;
+        const char* told;
+        bool happens;
+    };
+    const feeling_case cases[] = {
+        {-50, {}, "侮辱了", false},
+        {-51, {}, "侮辱了", true},
+        {150, {}, "赠送给", false},
+        {151, {}, "赠送给", true},
+        {110, {nature_id::generous}, "赠送给", false},
+        {111, {nature_id::generous}, "赠送给", true},
+        {300, {nature_id::stingy}, "赠送给", false},
+    };
+    for (const auto& [affinity, natures, told, happens] : cases) {
+        const auto c = add_plain_npc();
+        const auto other = add_plain_npc();
+        c->this_nature = natures;
+        c->this_bag->add_item(item_type::lingbao, lingbao_id::spirit_grass, 1);
+        const ref<item> spare = c->this_bag->get_list().at(0);
+        bool seen = false;
+        for (int i = 0; i < 40; ++i) {
+            c->heart_value[other->id] = affinity;
+            spare->num = 5;
+            social_actions::meet(c, other);
+            seen = seen || any_of(c->near_list, [&](const std::string& line) { return text::contains(line, told); });
+        }
+        EXPECT_EQ(seen, happens) << "affinity " << affinity;
+    }
 }
 
 TEST_F(monthly_life_test, enemies_come_to_blows_with_anybody_but_the_player) {

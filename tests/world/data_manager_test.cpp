@@ -2,6 +2,7 @@
 #include "core/character_tool.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/event.hpp"
+#include "core/ids/method.hpp"
 #include "core/ids/place.hpp"
 #include "core/ids/talent.hpp"
 #include "core/ids/task.hpp"
@@ -51,6 +52,38 @@ TEST_F(game_state, spending_sets_off_talents_and_wine) {
     player->find_buff(buff_id::taochan_wine)->value0 = 8;
     game().remove_ac_point(25);
     EXPECT_TRUE(screens.logged("醉意+2"));
+}
+
+TEST_F(game_state, spending_nothing_is_no_action_and_only_an_action_tempts_the_restriction) {
+    player->add_buff(buff_id::dao_restriction, 5, 0);
+    for (int i = 0; i < 40; ++i) game().remove_ac_point(0);
+    EXPECT_EQ(game().now_ac_point, 240);
+    EXPECT_FALSE(game().em->contains_event(event_id::death));
+    for (int i = 0; i < 40; ++i) game().remove_ac_point(1);
+    EXPECT_TRUE(game().em->contains_event(event_id::death));
+    EXPECT_EQ(event_entity::dead_info, "大道禁制");
+}
+
+TEST_F(game_state, the_body_method_rewards_every_point_spent_from_its_second_level) {
+    for (const auto& [level, gain] : {std::pair(1, 0.f), std::pair(3, 3.f), std::pair(4, 4.5f), std::pair(6, 6.f)}) {
+        SCOPED_TRACE(level);
+        character_tool::set_base_skill_system(player, method_id::basic_body, level);
+        const float strength = player->strength;
+        game().remove_ac_point(60);
+        EXPECT_FLOAT_EQ(player->strength - strength, gain);
+    }
+}
+
+TEST_F(game_state, the_auction_opens_each_season_once_per_place) {
+    const auto open_in = [](int month) {
+        game().tm->now_month = month;
+        return game().can_enter_paimai();
+    };
+    EXPECT_FALSE(open_in(2));
+    EXPECT_TRUE(open_in(3));
+    game().near_paimai = doubles(static_cast<float>(game().now_place), 3);
+    EXPECT_FALSE(open_in(3));
+    EXPECT_TRUE(open_in(6));
 }
 
 TEST_F(game_state, every_encounter_is_met_once_and_then_nothing_is_found) {
