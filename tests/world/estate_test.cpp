@@ -61,6 +61,20 @@ TEST(estate_shapes, stay_near_the_wanted_area) {
     EXPECT_EQ(home_tool::home_start_area_creat({5, 5}), (shapes{{2, 5}, {3, 4}, {3, 5}, {4, 3}, {5, 2}, {5, 3}}));
 }
 
+TEST_F(estate_test, a_free_neighbour_is_sought_left_down_up_right_and_within_the_extent) {
+    estate->home_limit = {3, 2};
+    std::vector<doubles> taken = {{1, 0}};
+    for (const doubles expected : {doubles(0, 0), doubles(1, 1), doubles(2, 0), doubles(-1, -1)})
+        EXPECT_EQ(estate->find_null_blocks(taken, {1, 0}), expected);
+    EXPECT_EQ(taken, (std::vector<doubles>{{1, 0}, {0, 0}, {1, 1}, {2, 0}}));
+}
+
+TEST_F(estate_test, a_capital_plot_costs_five_silver) {
+    settle({empty_ground, empty_ground});
+    estate->home_limit = {2, 4};
+    EXPECT_EQ(estate->get_fangyuan_price().get_all_copper(), 8 * 5000);
+}
+
 TEST_F(estate_test, is_described_and_priced_by_its_extent) {
     settle({garden, villa, villa, empty_ground}, block_type::water);
     plot(0).type = block_type::ordinary;

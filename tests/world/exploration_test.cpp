@@ -1,4 +1,5 @@
 #include <array>
+#include <set>
 
 #include "core/character.hpp"
 #include "core/ids/buff.hpp"
@@ -42,6 +43,20 @@ TEST_F(exploration_test, a_round_keeps_its_fights_and_its_elite_budget) {
         EXPECT_EQ(most_elites, depth - 1);
     }
     EXPECT_EQ(count_of(area_scan_map_tool::creat_round(3, 4, 4)), 6) << "no free node at all";
+}
+
+TEST_F(exploration_test, a_single_free_node_is_the_special_one_and_never_a_rest) {
+    const int encounter = static_cast<int>(area_scan_map_tool::area_node_type::random);
+    std::set<int> seen;
+    for (int run = 0; run < 300; ++run) {
+        const auto round = area_scan_map_tool::creat_round(3, 4, 3);
+        ASSERT_EQ(count_of(round), 6);
+        const auto free = filter(std::vector(round.begin(), round.begin() + 4),
+                                 [](int e) { return e != exploration_fight && e != exploration_elite_fight; });
+        ASSERT_EQ(count_of(free), 1);
+        seen.insert(free.front());
+    }
+    EXPECT_EQ(seen, (std::set{encounter, exploration_temple, exploration_trader}));
 }
 
 TEST_F(exploration_test, encounters_are_drawn_even_when_the_pool_runs_out) {
