@@ -1,6 +1,8 @@
 #include "arena.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/fight_buff.hpp"
+#include "core/ids/method.hpp"
+#include "core/ids/place.hpp"
 #include "core/ids/skill.hpp"
 #include "world/area_scan_map.hpp"
 
@@ -65,6 +67,39 @@ TEST_F(turns, the_log_is_cut_at_the_start_of_a_line) {
     battle().fight_info_length_check(5000);
     EXPECT_EQ(text::length(battle().fight_info.get_string()), 3995);
     EXPECT_TRUE(battle().fight_info.get_string().starts_with("甲"));
+}
+
+TEST_F(turns, a_realm_counts_the_turns_of_its_opener_from_the_one_it_was_opened_in) {
+    open({fighter()}, {fighter()});
+    battle().change_place(fight_place_type::taohuaxi, hero, true);
+    battle().player_place.during = 3;
+    battle().player_place.cost_mp = 0;
+    foe->block->runing();
+    for (int turn = 1; turn <= 3; ++turn) {
+        EXPECT_EQ(hero->place().type, fight_place_type::taohuaxi) << "before turn " << turn;
+        hero->block->runing();
+    }
+    EXPECT_EQ(hero->place().type, fight_place_type::none);
+    EXPECT_TRUE(battle_logged("持续时间到了"));
+}
+
+TEST_F(turns, a_drinking_method_pours_one_stack_every_second_turn) {
+    const ref<character> drinker = fighter();
+    follow(drinker, method_id::huanghu, 3);
+    open({drinker}, {fighter()});
+    for (int turn = 1; turn <= 5; ++turn) {
+        hero->block->runing();
+        EXPECT_EQ(hero->stacks(fight_buff_id::drunk), turn / 2) << "after turn " << turn;
+    }
+}
+
+TEST_F(turns, the_wild_wind_valley_slows_only_weak_bodies) {
+    game().now_place = place_id::windy_valley;
+    open({fighter()}, {fight_tool::creat_a_enemy("力士", element::strength, 3000, {}, race::man)});
+    EXPECT_EQ(battle().player_place.type, fight_place_type::kuangfengshangu);
+    EXPECT_EQ(battle().enemy_place.type, fight_place_type::kuangfengshangu);
+    EXPECT_FLOAT_EQ(hero->gauge_max(), battle().ordinary_speed * 1.2f);
+    EXPECT_FLOAT_EQ(foe->gauge_max(), battle().ordinary_speed);
 }
 
 using battle_end = arena;
