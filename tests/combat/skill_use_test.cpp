@@ -65,6 +65,37 @@ TEST_F(skill_in_use, myriad_swords_split_their_total_over_seven_opponents) {
     for (int index = 0; index < 10; ++index) EXPECT_EQ(battle().enemys[index]->fc->hp, index < 7 ? 1000 - 64 : 1000);
 }
 
+TEST_F(skill_in_use, scripted_skills_keep_to_their_counts_and_limits) {
+    struct scripted_case {
+        int skill;
+        int uses;
+        void (*prepare)(fight_character& foe, fight_lines& lines);
+        float foe_hp, foe_max_hp, hero_max_mp, hero_dodge;
+    };
+    const auto nothing = [](fight_character&, fight_lines&) {};
+    const scripted_case cases[] = {
+        // Three strokes of 0.9, 1.0 and 1.1 times the body attack without the sect's sword.
+        {skill_ids::guichen_strikes, 1, nothing, 700, 1000, 1000, 0},
+        // The drunk feel nothing of the sober's pain.
+        {skill_ids::sober_judgement, 1,
+         [](fight_character& foe, fight_lines& lines) { foe.add_buff_16(foe.self(), 20, lines); }, 1000, 1000, 1000, 0},
+        {skill_ids::blood_for_qi, 3, nothing, 1000, 1000, 0, 0},
+        {skill_ids::mist_step, 4, nothing, 1000, 1000, 1000, 1 - 0.95f * 0.95f},
+        {skill_ids::plague_technique, 2, nothing, 900, 900, 1000, 0},
+    };
+    for (const scripted_case& each : cases) {
+        open({fighter()}, {fighter()});
+        each.prepare(*foe, lines);
+        const ref<skill> script = craft({}, each.skill);
+        for (int use = 0; use < each.uses; ++use) script->run(foe);
+        EXPECT_NEAR(foe->hp, each.foe_hp, 0.01) << each.skill;
+        EXPECT_NEAR(foe->max_hp, each.foe_max_hp, 0.01) << each.skill;
+        EXPECT_EQ(hero->max_mp, each.hero_max_mp) << each.skill;
+        EXPECT_LE(hero->mp, hero->max_mp) << each.skill;
+        EXPECT_NEAR(hero->get_miss(), each.hero_dodge, 1e-6) << each.skill;
+    }
+}
+
 TEST_F(skill_in_use, shots_spend_the_chosen_ammunition) {
     const ref<character> archer = fighter();
     archer->weapon = give(archer, item_type::weapon, weapon_id::heavy_bow);

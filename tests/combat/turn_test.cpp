@@ -1,6 +1,11 @@
 #include "arena.hpp"
+#include "combat/fight_targets.hpp"
+#include "core/ids/buff.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/fight_buff.hpp"
+#include "core/ids/items.hpp"
+#include "core/ids/method.hpp"
+#include "core/ids/place.hpp"
 #include "core/ids/skill.hpp"
 #include "world/area_scan_map.hpp"
 
@@ -65,6 +70,80 @@ TEST_F(turns, the_log_is_cut_at_the_start_of_a_line) {
     battle().fight_info_length_check(5000);
     EXPECT_EQ(text::length(battle().fight_info.get_string()), 3995);
     EXPECT_TRUE(battle().fight_info.get_string().starts_with("甲"));
+}
+
+TEST_F(turns, a_realm_counts_the_turns_of_its_opener_from_the_one_it_was_opened_in) {
+    open({fighter()}, {fighter()});
+    battle().change_place(fight_place_type::taohuaxi, hero, true);
+    battle().player_place.during = 3;
+    battle().player_place.cost_mp = 0;
+    foe->block->runing();
+    for (int turn = 1; turn <= 3; ++turn) {
+        EXPECT_EQ(hero->place().type, fight_place_type::taohuaxi) << "before turn " << turn;
+        hero->block->runing();
+    }
+    EXPECT_EQ(hero->place().type, fight_place_type::none);
+    EXPECT_TRUE(battle_logged("持续时间到了"));
+}
+
+TEST_F(turns, a_drinking_method_pours_one_stack_every_second_turn) {
+    const ref<character> drinker = fighter();
+    follow(drinker, method_id::huanghu, 3);
+    open({drinker}, {fighter()});
+    for (int turn = 1; turn <= 5; ++turn) {
+        hero->block->runing();
+        EXPECT_EQ(hero->stacks(fight_buff_id::drunk), turn / 2) << "after turn " << turn;
+    }
+}
+
+TEST_F(turns, the_wild_wind_valley_slows_only_weak_bodies) {
+    game().now_place = place_id::windy_valley;
+    open({fighter()}, {fight_tool::creat_a_enemy("力士", element::strength, 3000, {}, race::man)});
+    EXPECT_EQ(battle().player_place.type, fight_place_type::kuangfengshangu);
+    EXPECT_EQ(battle().enemy_place.type, fight_place_type::kuangfengshangu);
+    EXPECT_FLOAT_EQ(hero->gauge_max(), battle().ordinary_speed * 1.2f);
+    EXPECT_FLOAT_EQ(foe->gauge_max(), battle().ordinary_speed);
+}
+
+TEST_F(turns, a_silk_cocoon_spins_a_cave_that_slows_all_but_its_spiders) {
+    const ref<character> weaver = fighter();
+    weaver->fabao = give(weaver, item_type::fabao, fabao_id::silk_cocoon);
+    const ref<character> dweller =
+        fight_tool::creat_a_enemy("洞蛛", element::poison, 100, {skill_ids::cave_dweller}, race::poison_spider_sprite);
+    open({weaver}, {dweller, fighter()});
+    const float usual = battle().ordinary_speed;
+    EXPECT_EQ(hero->place().type, fight_place_type::zhizhudong);
+    EXPECT_EQ(hero->place().origon, hero);
+    EXPECT_EQ(foe->place().type, fight_place_type::none);
+    EXPECT_FLOAT_EQ(hero->gauge_max(), usual * 1.05f);
+    EXPECT_FLOAT_EQ(foe->gauge_max(), usual * 0.93f);
+    EXPECT_FLOAT_EQ(battle().enemys[1]->fc->gauge_max(), usual * 1.05f);
+
+    battle().change_place(battle().base_type, nullptr, true);
+    for (const ref<fight_block>& tile : fight_tool::get_all_fight_blocks()) EXPECT_FLOAT_EQ(tile->gauge_max, usual);
+}
+
+TEST_F(turns, the_sect_sword_comes_to_its_master_from_a_partner_unless_the_master_carries_one) {
+    const ref<character> partner = fighter();
+    game().partners = {partner};
+    const ref<item> partners_sword = give(partner, item_type::weapon, weapon_id::guichen_sword);
+    partner->weapon = partners_sword;
+    const ref<character> master = fighter();
+    master->add_buff(buff_id::sword_master);
+
+    const ref<item> own_sword = give(master, item_type::weapon, weapon_id::guichen_sword);
+    open({master}, {fighter()});
+    EXPECT_EQ(master->weapon, own_sword);
+    EXPECT_EQ(partner->weapon, partners_sword);
+
+    master->this_bag->remove_entry(own_sword);
+    master->weapon = nullptr;
+    battle().end_battle(battle_result::fled);
+    open({master}, {fighter()});
+    ASSERT_TRUE(master->wields(weapon_id::guichen_sword));
+    EXPECT_EQ(master->this_bag->get_item(item_type::weapon, weapon_id::guichen_sword), master->weapon);
+    EXPECT_FALSE(partner->weapon);
+    EXPECT_FALSE(partner->this_bag->get_item(item_type::weapon, weapon_id::guichen_sword));
 }
 
 using battle_end = arena;
