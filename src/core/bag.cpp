@@ -51,9 +51,11 @@ std::vector<ref<item>> entries_taking_a_slot(const bag& b) {
     });
 }
 
-// Null while a new world has no places yet.
-ref<bag> bag_at_players_feet() {
-    const ref<place_entity> place = value_or(game().place_entitys, game().player->place);
+// What falls out of a character's bag lands where that character stays; what falls out of the estate's storehouse or of
+// a place's bag, where the player stands. Null while a new world has no places yet.
+ref<bag> ground_under(const bag& b) {
+    const int where = b.master ? b.master->place : game().player->place;
+    const ref<place_entity> place = value_or(game().place_entitys, where);
     return place ? place->this_bag : nullptr;
 }
 
@@ -164,7 +166,7 @@ void bag::process_bag_space() {
     std::vector<ref<item>> movable = entries_taking_a_slot(*this);
     int excess = count_of(movable) - space;
     if (excess <= 0) return;
-    const ref<bag> ground = bag_at_players_feet();
+    const ref<bag> ground = ground_under(*this);
     if (!ground || ground.get() == this) return;
 
     std::erase_if(movable, [&](const ref<item>& entry) { return is_equipped(*this, *entry); });

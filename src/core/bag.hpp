@@ -66,7 +66,8 @@ struct bag {
     int get_use_space() const;
     // Whether a slot is free, or `thing` would join a stack.
     bool has_room_for(const item& thing) const;
-    // Drops the newest entries that do not fit at the player's place; equipped ones stay.
+    // Drops the newest entries that do not fit where the owner stays (the player, for the estate or a place); equipped
+    // ones stay.
     void process_bag_space();
 };
 

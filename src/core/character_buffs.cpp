@@ -76,9 +76,14 @@ void repeat_drunkenness(character& c, buff& held, const ref<buff>& gained) {
     held.value0 = std::max(1.f, std::min(held.value0 + gained->value0, static_cast<float>(5 * c.max_rank())));
 }
 
+// Each dish keeps its own months. A dish eaten again takes the place of its earlier helping, so that two helpings of
+// one dish never count as the two kinds that a big eater may keep.
 void repeat_food(character& c, buff&, const ref<buff>& gained) {
     const int limit = c.has_talent(talent_id::big_eater) ? 2 : 1;
     const auto is_food = [](const ref<buff>& status) { return status->id == buff_id::food; };
+    remove_first(c.buffs, find_first(c.buffs, [&](const ref<buff>& status) {
+                     return is_food(status) && status->value0 == gained->value0;
+                 }));
     while (std::ranges::count_if(c.buffs, is_food) >= limit) c.remove_buff(buff_id::food);
     c.buffs.push_back(gained);
 }
@@ -102,7 +107,7 @@ const ordered_map<int, void (*)(character&, buff& held, const ref<buff>& gained)
 void gain(character& c, const ref<buff>& gained) {
     const ref<buff> held = c.find_buff(gained->id);
     if (!held) return c.buffs.push_back(gained);
-    held->during = gained->during;
+    if (gained->id != buff_id::food) held->during = gained->during;
     if (const auto repeat = value_or(repeats, gained->id)) repeat(c, *held, gained);
 }
 

@@ -3,6 +3,7 @@
 #include "core/ids/items.hpp"
 #include "core/ids/task.hpp"
 #include "support/game_test.hpp"
+#include "support/people.hpp"
 #include "world/place_entity.hpp"
 #include "world/task.hpp"
 #include "world/task_manager.hpp"
@@ -79,6 +80,21 @@ TEST_F(bag_test, overflow_drops_only_what_it_must_and_nothing_equipped) {
     EXPECT_THAT(mine->items, ElementsAre(player->chest, older, worn, sword));
     EXPECT_THAT(ground->items, ElementsAre(newer));
     EXPECT_TRUE(screens.logged("部分物品掉了出来"));
+}
+
+TEST_F(bag_test, what_falls_out_of_another_characters_bag_lands_where_that_character_stays) {
+    const ref<character> far_away = add_plain_npc();
+    for (const auto& [id, place] : game().place_entitys) {
+        if (id != player->place) far_away->place = id;
+    }
+    const ref<bag> their_ground = game().place_entitys.at(far_away->place)->this_bag;
+    far_away->this_bag->space = 1;
+    far_away->this_bag->add_item(item_type::weapon, weapon_id::iron_sword, 2);
+
+    EXPECT_EQ(far_away->this_bag->items.size(), 1u);
+    EXPECT_EQ(their_ground->items.size(), 1u);
+    EXPECT_TRUE(ground->items.empty());
+    EXPECT_FALSE(screens.logged("部分物品掉了出来"));
 }
 
 TEST_F(bag_test, the_ground_takes_any_number_of_entries) {

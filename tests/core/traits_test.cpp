@@ -132,6 +132,20 @@ TEST_F(traits_test, statuses_stack_by_their_own_rules) {
     EXPECT_TRUE(screens.logged("体魄+3"));
 }
 
+TEST_F(traits_test, a_big_eater_keeps_two_kinds_of_dish_each_for_its_own_months) {
+    player->add_talent(talent_id::big_eater);
+    player->add_buff(buff_id::food, food_id::water_dish, 6);
+    player->find_buff(buff_id::food)->during = 1;
+    player->add_buff(buff_id::food, food_id::qi_attack_dish, 3);
+    EXPECT_EQ(player->find_buff(buff_id::food)->during, 1);
+
+    player->add_buff(buff_id::food, food_id::qi_attack_dish, 3);
+    EXPECT_THAT(held(buff_id::food), ElementsAre(food_id::water_dish, food_id::qi_attack_dish));
+    player->add_buff(buff_id::food, food_id::water_dish, 6);
+    EXPECT_THAT(held(buff_id::food), ElementsAre(food_id::qi_attack_dish, food_id::water_dish));
+    EXPECT_EQ(player->buffs.back()->during, 6);
+}
+
 TEST_F(traits_test, a_second_heavy_wound_can_kill_the_player_too) {
     game().setting->hard = world_setting::game_hard::hardest;
     const ref<character> other = add_somebody();
