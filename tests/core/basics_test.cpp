@@ -11,6 +11,7 @@
 #include "core/num_tool.hpp"
 #include "core/random_tool.hpp"
 #include "core/rich_text.hpp"
+#include "core/textasset_datas.hpp"
 #include "core/wudao_class.hpp"
 #include "platform/text.hpp"
 #include "support/game_test.hpp"
@@ -128,6 +129,18 @@ TEST(rich_text, key_words_become_links_with_one_explanation) {
     label.set_string("……", true, true);
     EXPECT_EQ(label.get_string(), "<nobr>……</nobr>");
     EXPECT_TRUE(label.key_info.empty());
+}
+
+TEST(rich_text, a_glossary_entry_without_a_name_links_nothing) {
+    std::any& glossary = textasset_datas::detail::cache_entry("key_string", typeid(std::vector<key_string_class>));
+    const std::any kept = std::exchange(
+        glossary, std::vector<key_string_class>{{.id = 1, .info = "空"},
+                                                {.id = 2, .name = "剑意", .info = "积累", .color = "aabbcc"}});
+    key_word_map found;
+    const std::string linked = ui_tool::check_key_string_text("剑意", found, false);
+    glossary = kept;
+    EXPECT_EQ(linked, "<color=#aabbcc><link=\"2\">「剑意」</link></color>");
+    EXPECT_THAT(found, testing::ElementsAre(std::pair(2, "积累")));
 }
 
 using item_picker_test = game_test;
