@@ -3,9 +3,11 @@
 #include "activities/achievement_book.hpp"
 #include "activities/rebirth.hpp"
 #include "core/buff.hpp"
+#include "core/element_tool.hpp"
 #include "core/ids/achievement.hpp"
 #include "core/ids/buff.hpp"
 #include "core/item.hpp"
+#include "core/power_rank.hpp"
 #include "core/settings.hpp"
 #include "events/event_entity.hpp"
 #include "platform/application.hpp"
@@ -200,6 +202,33 @@ TEST_F(session, a_completed_rebirth_spares_the_automatic_save_of_another_life) {
     rebirth::ask_to_complete([] {});
     screens.confirm();
     EXPECT_THAT(base_save::list_slots(), ElementsAre(0, 1));
+}
+
+TEST_F(session, a_death_from_the_fourth_realm_on_earns_the_achievements_of_its_kind) {
+    struct death {
+        int rank;
+        race this_race;
+        float water;
+        float strength;
+        std::vector<int> earned;
+    };
+    const death cases[] = {
+        {3, race::sprite, 5, 0, {}},
+        {4, race::sprite, 5, 5, {achievement_id::great_sprite}},
+        {4, race::man, 5, 0, {achievement_id::pure_qi}},
+        {4, race::man, 0, 0, {}},
+        {5, race::silk_spider_sprite, 5, 0, {achievement_id::pure_qi, achievement_id::great_sprite}},
+    };
+    for (const death& each : cases) {
+        for (const auto& track : player->power_ranks) track->rank = each.rank;
+        for (const element e : element_tool::five_qi) player->set_element_value(e, 5);
+        player->water = each.water;
+        player->strength = each.strength;
+        player->this_race = each.this_race;
+        game().achievement_data.clear();
+        rebirth::dead_info("寿尽");
+        EXPECT_EQ(game().achievement_data, each.earned) << each.rank << " " << static_cast<int>(each.this_race);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
+#include <numeric>
+
+#include "core/character.hpp"
 #include "core/color_tool.hpp"
+#include "core/element_tool.hpp"
+#include "core/ids/wudao.hpp"
 #include "core/item.hpp"
 #include "core/item_picker.hpp"
+#include "core/messages.hpp"
 #include "core/money.hpp"
 #include "core/num_tool.hpp"
+#include "core/random_tool.hpp"
 #include "core/rich_text.hpp"
+#include "core/textasset_datas.hpp"
+#include "core/wudao_class.hpp"
 #include "platform/text.hpp"
 #include "support/game_test.hpp"
 
@@ -36,7 +45,73 @@ TEST(color_tool, the_highest_rank_colours_each_character) {
               "<color=#759690>灵</color><color=#e8e8e8>草·无相</color>");
 }
 
+TEST(element_tool, restraint_runs_one_way) {
+    const std::tuple<element, element, bool> cases[] = {
+        {element::gold, element::wood, true},      {element::wood, element::gold, false},
+        {element::fire, element::plague, true},    {element::plague, element::fire, false},
+        {element::poison, element::ground, true},  {element::ground, element::water, true},
+        {element::strength, element::wood, false}, {element::none, element::ground, false},
+        {element::water, element::fire, true},     {element::fire, element::water, false},
+    };
+    for (const auto& [e1, e2, restrains] : cases) {
+        EXPECT_EQ(element_tool::element_kezhi(e1, e2), restrains)
+            << static_cast<int>(e1) << " " << static_cast<int>(e2);
+    }
+}
+
+TEST(random_tool, luck_raises_a_good_chance_and_lowers_a_bad_one) {
+    const auto lucky = make_ref<character>();
+    lucky->lucky = 10;
+    // Finds seeds whose first draw falls between the chance and the chance moved by luck.
+    const auto seed_drawing = [](float low, float high) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            rng::seed(seed);
+            const float drawn = rng::value();
+            if (drawn >= low && drawn < high) return seed;
+        }
+    };
+    const std::uint64_t above_half = seed_drawing(0.5f, 0.6f), below_half = seed_drawing(0.4f, 0.5f);
+    const std::tuple<std::uint64_t, bool, bool> cases[] = {
+        {above_half, true, true},
+        {above_half, false, false},
+        {below_half, true, true},
+        {below_half, false, false},
+    };
+    for (const auto& [seed, fuyun_add_pro, succeeds] : cases) {
+        rng::seed(seed);
+        EXPECT_EQ(random_tool::random_value(lucky, 0.5f, fuyun_add_pro), succeeds) << seed << " " << fuyun_add_pro;
+    }
+}
+
+TEST(rich_text, paragraphs_replacements_and_news_lists) {
+    EXPECT_EQ(ui_tool::replace_text_first("一行\n二行"), "　　一行\n　　二行");
+    EXPECT_EQ(text::replace_all("a-a", "a", "aa"), "aa-aa");
+    EXPECT_EQ(ui_tool::event_line(), std::string(101, '-'));
+
+    for (const auto& [count, kept_from] : {std::pair(45, 5), std::pair(40, 0)}) {
+        std::vector<int> news(count);
+        std::iota(news.begin(), news.end(), 0);
+        ui_tool::limit_near_list_count(news, ui_tool::news_kept);
+        ASSERT_EQ(news.size(), 40);
+        EXPECT_EQ(news.front(), kept_from);
+    }
+}
+
+TEST(rich_text, element_words_take_the_colours_of_their_elements) {
+    EXPECT_EQ(ui_tool::check_high_light_text("金炁、瘟炁、体魄与自身"),
+              "<color=#cbbb4b>金炁</color>、<color=#0F731E>瘟炁</color>、<color=#909090>体魄</color>与自身");
+}
+
 TEST(rich_text, toasts_wrap_at_24_characters_not_counting_tags) {
+    const auto stems = text::characters("甲乙丙丁戊己庚辛壬癸");
+    const auto part = [&](int from, int count) {
+        std::string written;
+        for (int i = from; i < from + count; ++i) written += stems[i % 10];
+        return written;
+    };
+    EXPECT_EQ(ui_tool::InsertNewLines("<color=#ff0000>" + part(0, 30) + "</color>" + part(30, 30)),
+              "<color=#ff0000>" + part(0, 24) + "\n" + part(24, 6) + "</color>" + part(30, 18) + "\n" + part(48, 12));
+
     std::string line;
     for (int i = 0; i < 24; ++i) line += "字";
     EXPECT_EQ(ui_tool::InsertNewLines("<b>" + line + "</b>尾"), "<b>" + line + "</b>\n尾");
@@ -56,6 +131,18 @@ TEST(rich_text, key_words_become_links_with_one_explanation) {
     EXPECT_TRUE(label.key_info.empty());
 }
 
+TEST(rich_text, a_glossary_entry_without_a_name_links_nothing) {
+    std::any& glossary = textasset_datas::detail::cache_entry("key_string", typeid(std::vector<key_string_class>));
+    const std::any kept = std::exchange(
+        glossary, std::vector<key_string_class>{{.id = 1, .info = "空"},
+                                                {.id = 2, .name = "剑意", .info = "积累", .color = "aabbcc"}});
+    key_word_map found;
+    const std::string linked = ui_tool::check_key_string_text("剑意", found, false);
+    glossary = kept;
+    EXPECT_EQ(linked, "<color=#aabbcc><link=\"2\">「剑意」</link></color>");
+    EXPECT_THAT(found, testing::ElementsAre(std::pair(2, "积累")));
+}
+
 using item_picker_test = game_test;
 
 TEST_F(item_picker_test, a_stack_is_offered_until_it_is_used_up) {
@@ -71,6 +158,36 @@ TEST_F(item_picker_test, a_stack_is_offered_until_it_is_used_up) {
     screens.pick_item(herbs);
     EXPECT_TRUE(done);
     EXPECT_THAT(game().temp_item_list, testing::ElementsAre(herbs, nullptr, herbs));
+}
+
+using message_log_test = game_test;
+
+TEST_F(message_log_test, each_line_opens_with_its_domain) {
+    const std::pair<int, const char*> names[] = {{0, "人物"}, {5, "宗门"}, {8, "家园"}, {9, "错误"}, {-1, "错误"}};
+    for (const auto& [type, name] : names) EXPECT_EQ(game_tips::get_type_string(type), name);
+    game_tips::update_text("入门", tips_type::team);
+    EXPECT_THAT(screens.log, testing::ElementsAre("【宗门】入门"));
+}
+
+TEST_F(message_log_test, an_insight_is_told_only_of_the_player) {
+    const auto name_of = [&](int id) { return wudao_class::get_by_id(id).get_name(1); };
+    player->fire = 100000;
+    player->strength = 900000;
+    for (const int id : {wudao_id::stored_cultivation, wudao_id::sword_nourishes_qi, wudao_id::sword_study})
+        player->wudao[id] = 1;
+    game_tips::wudao_tip(player, wudao_id::stored_cultivation, {2.5f});
+    game_tips::wudao_tip(player, wudao_id::sword_nourishes_qi, {3});
+    game_tips::wudao_tip(player, wudao_id::sword_study);
+    const auto other = make_ref<character>();
+    other->id = 10000;
+    other->wudao[wudao_id::sword_study] = 1;
+    game_tips::wudao_tip(other, wudao_id::sword_study);
+
+    const std::string opening = "【人物】" + player->name + "触发";
+    EXPECT_THAT(screens.log, testing::ElementsAre(opening + name_of(wudao_id::stored_cultivation) + "效果:修为+2.5",
+                                                  opening + name_of(wudao_id::sword_nourishes_qi) + "效果:火炁+3",
+                                                  opening + name_of(wudao_id::sword_study) + "效果:" +
+                                                      wudao_class::get_by_id(wudao_id::sword_study).get_info(1)));
 }
 
 }  // namespace

@@ -27,6 +27,17 @@ TEST_F(shared_screens, a_toast_lasts_its_time_unless_replaced_or_pressed_away) {
     EXPECT_FALSE(user.shows("停住"));
 }
 
+TEST_F(shared_screens, a_toast_stays_for_its_time_counted_in_fixed_steps) {
+    const std::pair<float, int> cases[] = {{6, 300}, {2, 100}, {0, 0}, {-1, 0}, {8, 400}};
+    for (const auto& [seconds, steps] : cases) {
+        global_tips::tips("时辰", seconds);
+        user.wait(steps * frame_loop::fixed_step);
+        EXPECT_TRUE(user.shows("时辰")) << seconds;
+        user.wait(frame_loop::fixed_step);
+        EXPECT_FALSE(user.shows("时辰")) << seconds;
+    }
+}
+
 TEST_F(shared_screens, an_error_opens_the_panel_and_the_game_goes_on) {
     log_message(log_kind::info, "闲话");
     EXPECT_FALSE(user.can_press("知道了"));

@@ -6,7 +6,7 @@ namespace qingya {
 
 message_log::message_log()
     : strip_(add<ui::panel>(collapsed_area)),
-      latest_(strip_.add<key_word_label>(strip_.bounds().inset(26, 17), 32)),
+      latest_(strip_.add<key_word_label>(strip_.bounds().inset(26, 13), 32)),
       sheet_(add<ui::panel>(expanded_area)),
       list_(sheet_.add<ui::scroll_view>(sheet_.area())),
       tips_text_(list_.add<key_word_label>(32)) {

@@ -13,7 +13,7 @@ class key_word_label;
 class message_log : public ui::node {
 public:
     static constexpr layer home_layer = layer::log;
-    static constexpr ui::rect collapsed_area{73.4, 846.6, 736, 88};
+    static constexpr ui::rect collapsed_area{73.4, 854.6, 736, 80};
     static constexpr ui::rect expanded_area{73.4, 397.7, 736, 536.9};
 
     message_log();
