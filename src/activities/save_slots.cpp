@@ -2,8 +2,12 @@
 
 #include <atomic>
 #include <future>
+#include <map>
 #include <thread>
 
+#include "platform/application.hpp"
+#include "platform/containers.hpp"
+#include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/text.hpp"
 #include "world/data_manager.hpp"
@@ -30,22 +34,61 @@ inspection inspect(int index) {
     }
 }
 
-// Finding damage means deciphering every file of up to a hundred games, so all processors share the work.
-// Reading a slot touches nothing but that slot's own records.
+struct remembered {
+    // The slot's files as they were read.
+    std::string print;
+    inspection found;
+};
+
+// What was found in each slot of the data folder, kept while the slot's files stay as they were.
+struct memory {
+    std::filesystem::path data_folder;
+    std::map<int, remembered> slots;
+    // The slots still to be looked at ahead of need.
+    std::vector<int> ahead;
+};
+
+memory& remembered_slots() {
+    static memory kept;
+    if (kept.data_folder != application::data_folder()) kept = {.data_folder = application::data_folder()};
+    return kept;
+}
+
+bool is_remembered(int index, const std::string& print) {
+    const auto found = remembered_slots().slots.find(index);
+    return found != remembered_slots().slots.end() && found->second.print == print;
+}
+
+// Finding damage means deciphering every file of up to a hundred games, so all processors share the work. Reading a
+// slot touches nothing but that slot's own records. Slots whose files have not changed since are not read again.
 std::vector<inspection> inspect_all(const std::vector<int>& slots) {
-    std::vector<inspection> found(slots.size());
+    std::vector<std::string> prints;
+    std::vector<std::size_t> changed;
+    for (const int index : slots) {
+        prints.push_back(file_tool::folder_stamp(base_save::slot_folder(index)));
+        if (!is_remembered(index, prints.back())) changed.push_back(prints.size() - 1);
+    }
+    std::vector<inspection> found(changed.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t i; (i = next++) < slots.size();) found[i] = inspect(slots[i]);
+        for (std::size_t i; (i = next++) < changed.size();) found[i] = inspect(slots[changed[i]]);
     };
     std::vector<std::future<void>> workers;
-    while (workers.size() + 1 < std::min<std::size_t>(slots.size(), std::thread::hardware_concurrency())) {
+    while (workers.size() + 1 < std::min<std::size_t>(changed.size(), std::thread::hardware_concurrency())) {
         workers.push_back(std::async(std::launch::async, work));
     }
     work();
     for (auto& worker : workers) worker.get();
-    return found;
+
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        remembered_slots().slots[slots[changed[i]]] = {std::move(prints[changed[i]]), std::move(found[i])};
+    }
+    std::vector<inspection> all;
+    for (const int index : slots) all.push_back(remembered_slots().slots.at(index).found);
+    return all;
 }
+
+inspection inspect_one(int index) { return inspect_all({index}).front(); }
 
 row row_of(const inspection& slot) {
     if (!slot.life) return {.index = slot.index, .name = "无法读取", .can_delete = true, .problem = slot.problem};
@@ -62,10 +105,12 @@ row row_of(const inspection& slot) {
 }  // namespace
 
 std::vector<row> list() {
+    const std::vector<int> slots = base_save::list_slots();
+    std::erase_if(remembered_slots().slots, [&](const auto& slot) { return !contains(slots, slot.first); });
     std::vector<row> rows = {{.index = base_save::auto_slot, .name = "无"}};
     // A game that has only been saved automatically keeps its recipes and names in a slot that has no player yet.
     std::optional<int> claimed;
-    for (const inspection& slot : inspect_all(base_save::list_slots())) {
+    for (const inspection& slot : inspect_all(slots)) {
         if (!slot.life && slot.problem.empty()) {
             if (slot.index != claimed) guarded([&] { base_save::delete_save_slot(slot.index); });
         } else if (slot.index == base_save::auto_slot) {
@@ -89,8 +134,22 @@ std::optional<int> free_slot() {
 }
 
 std::optional<int> auto_save_origin() {
-    const inspection slot = inspect(base_save::auto_slot);
+    const inspection slot = inspect_one(base_save::auto_slot);
     return slot.life ? std::optional(slot.origon_id) : std::nullopt;
+}
+
+bool look_ahead() {
+    memory& kept = remembered_slots();
+    if (kept.ahead.empty()) kept.ahead = base_save::list_slots();
+    while (!kept.ahead.empty()) {
+        const int index = kept.ahead.back();
+        kept.ahead.pop_back();
+        if (!is_remembered(index, file_tool::folder_stamp(base_save::slot_folder(index)))) {
+            inspect_one(index);
+            break;
+        }
+    }
+    return !kept.ahead.empty();
 }
 
 }  // namespace qingya::save_slots

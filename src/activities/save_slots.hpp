@@ -20,8 +20,13 @@ struct row {
     std::string problem;
 };
 
-// The automatic save's row, then one for each slot. Slots that never got a player are swept away meanwhile.
+// The automatic save's row, then one for each slot. Slots that never got a player are swept away meanwhile. A slot is
+// read again only when its files have changed since it was last read.
 std::vector<row> list();
+
+// Reads one slot that has changed since it was last read, so that the list opens at once later, and tells whether any
+// is left. The title menu calls it in spare time.
+bool look_ahead();
 
 // The lowest slot from 1 to 99 that neither exists nor is claimed by the automatic save.
 std::optional<int> free_slot();

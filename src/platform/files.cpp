@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -158,6 +159,23 @@ void with_folder_locked(const path& folder, const std::function<void()>& work) {
     open_file handle(folder, O_RDONLY | O_DIRECTORY, writing);
     handle.lock();
     work();
+}
+
+std::string folder_stamp(const path& folder) {
+    std::vector<std::string> lines;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator file(folder, error), end; !error && file != end;
+         file.increment(error)) {
+        struct stat status {};
+        if (::lstat(file->path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        lines.push_back(text::format("{0} {1} {2} {3}.{4} {5}.{6}", file->path().lexically_relative(folder).string(),
+                                     status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec,
+                                     status.st_ctim.tv_sec, status.st_ctim.tv_nsec));
+    }
+    std::ranges::sort(lines);
+    std::string stamp;
+    for (const std::string& line : lines) stamp += line + '\n';
+    return stamp;
 }
 
 }  // namespace qingya::file_tool

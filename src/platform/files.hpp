@@ -18,6 +18,10 @@ std::string read_all_text(const path& file);
 std::vector<std::string> get_path_all_directory_name(const path& folder);
 std::vector<std::string> get_path_all_file_name(const path& folder);
 
+// What every file in the folder and its sub-folders is: a line for each, with its name, node, size and times of
+// change. It differs from the one of any earlier moment at which a file had other content. Empty for no folder.
+std::string folder_stamp(const path& folder);
+
 // Half the number of files, for a folder in which every file has a companion.
 int get_path_file_real_count(const path& folder);
 

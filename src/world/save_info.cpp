@@ -136,6 +136,8 @@ std::vector<default_danfang> save_info::liandan_history_load(int index) {
 
 bool base_save::check_save_slot(int index) { return slot(index).exists(); }
 
+std::filesystem::path base_save::slot_folder(int index) { return slot(index).folder(); }
+
 void base_save::creat_save_slot(int index) {
     const save_info blank;
     blank.data->save_id = index;

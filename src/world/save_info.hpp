@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ inline constexpr int auto_slot = 0;
 inline constexpr int last_slot = 99;
 
 bool check_save_slot(int index);
+std::filesystem::path slot_folder(int index);
 // Makes a slot that holds a blank game.
 void creat_save_slot(int index);
 void delete_save_slot(int index);

@@ -180,6 +180,23 @@ TEST_F(saves, a_damaged_slot_is_named_listed_and_left_alone) {
     EXPECT_THAT(save_slots::list().at(2).problem, HasSubstr("game_info.bin"));
 }
 
+TEST_F(saves, the_list_reads_again_whatever_changed_since_it_was_read_ahead) {
+    save_info::save(filled_game(1000), 1);
+    save_info::save(filled_game(1000), 2);
+    while (save_slots::look_ahead()) {
+    }
+    const save_info changed = filled_game(5000);
+    ASSERT_NE(save_slots::list().at(1).name, changed.get_info().name);
+
+    save_info::save(changed, 1);
+    EXPECT_EQ(save_slots::list().at(1).name, changed.get_info().name);
+    const std::string sound = file_tool::read_all_text(data_folder / "game_data2/ns.bin");
+    file_tool::write_all_text(data_folder / "game_data2/ns.bin", std::string(sound.size(), 'A'));
+    EXPECT_THAT(save_slots::list().at(2).problem, HasSubstr("ns.bin"));
+    base_save::delete_save_slot(2);
+    EXPECT_EQ(save_slots::list().size(), 2u);
+}
+
 TEST_F(saves, only_playerless_slots_that_the_automatic_save_does_not_claim_are_swept) {
     const save_info automatic = filled_game(0);
     automatic.data->origon_id = 1;

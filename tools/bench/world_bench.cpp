@@ -58,12 +58,15 @@ void list_of_99_slots(benchmark::State& state) {
     enter_year(20);
     save_info full;
     full.data = data_manager::data;
-    for (int index = 1; index <= base_save::last_slot; ++index) save_info::save(full, index);
     messages().load_title_scene();
     user().settle();
     for (const char* caption : {"跳过", "继续", "关闭"}) user().press(caption);
 
+    // Each time every slot has been written anew, so none of them has been read before.
     for (auto _ : state) {
+        state.PauseTiming();
+        for (int index = 1; index <= base_save::last_slot; ++index) save_info::save(full, index);
+        state.ResumeTiming();
         user().press("读取存档");
         state.PauseTiming();
         user().press("关闭");

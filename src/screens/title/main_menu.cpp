@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 
 #include "activities/game_session.hpp"
+#include "activities/save_slots.hpp"
 #include "core/messages.hpp"
 #include "platform/application.hpp"
 #include "screens/title/achievement_plane.hpp"
 #include "screens/title/menu_text.hpp"
 #include "screens/title/save_load_plane.hpp"
 #include "ui/drawing.hpp"
+#include "ui/schedule.hpp"
 #include "ui/ui.hpp"
 
 namespace qingya {
@@ -36,6 +38,7 @@ main_menu::main_menu(bool plays_intro) : node(ui::canvas_area) {
     add_title();
     add_buttons();
     save_load_plane_ = &add<save_load_plane>();
+    ui::schedule::in_spare_time(*this, save_slots::look_ahead);
     add_announcement();
     if (plays_intro) add<menu_text>();
 }
