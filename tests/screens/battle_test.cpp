@@ -95,5 +95,28 @@ TEST_F(battle_screen_test, every_tile_and_target_of_a_crowd_can_be_reached) {
     }
 }
 
+// Where on the canvas the text `shown` stands, if anywhere.
+std::optional<double> top_of(const ui::node& root, const std::string& shown) {
+    if (root.shown_text() == shown) return root.to_canvas({0, 0}).y;
+    for (const auto& child : root.children())
+        if (const auto found = top_of(*child, shown)) return found;
+    return std::nullopt;
+}
+
+TEST_F(battle_screen_test, numbers_on_one_tile_rise_a_line_apart_however_far_they_have_risen) {
+    start(event_id::sect_puppet);
+    play("press 暂停");
+    const std::vector<std::string> hits = {"-111", "-222", "-333"};
+    for (const std::string& hit : hits) {
+        battle_screen().add_pain_num(battle().players.front(), hit, {1, 1, 1}, hit == "-222");
+        user.wait(0.3f);
+    }
+    for (std::size_t newer = 1; newer < hits.size(); ++newer) {
+        const auto lower = top_of(user.root(), hits[newer]), upper = top_of(user.root(), hits[newer - 1]);
+        ASSERT_TRUE(lower && upper) << user.dump();
+        EXPECT_GE(*lower - *upper, 44) << hits[newer];
+    }
+}
+
 }  // namespace
 }  // namespace qingya
