@@ -74,7 +74,9 @@ TEST_F(battle_screen_test, time_log_and_information_answer_to_their_buttons) {
     wait_for_turn();
     play("press 暂停\nexpect 在人物行动时无法使用\npress 战斗记录");
     EXPECT_FALSE(user.can_press("待命"));
-    play("press 关闭\npress 查看" + player->name + "\nexpect 体魄攻击\npress 功法\npress " + blow + "\npress 关闭");
+    play("press 关闭\npress 查看" + player->name + "\nexpect 体魄攻击");
+    EXPECT_THAT(user.cut_off_texts(), IsEmpty());
+    play("press 功法\npress " + blow + "\npress 关闭");
     play("press 撤退");
     EXPECT_FALSE(battle().is_open());
 }
