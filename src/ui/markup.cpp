@@ -64,7 +64,8 @@ public:
         if (!inks_.empty()) result.ink = inks_.back();
         if (!sizes_.empty()) result.size = std::clamp(sizes_.back(), 1, largest_size);
         if (!rotations_.empty()) result.rotation = rotations_.back() % 360;
-        if (!no_breaks_.empty()) result.no_break = no_breaks_.back();
+        if (!no_breaks_.empty() || !link_spans_.empty())
+            result.no_break = no_breaks_.empty() ? link_spans_.back() : no_breaks_.back();
         if (!links_.empty()) result.link = links_.back();
         return result;
     }
@@ -85,7 +86,10 @@ private:
         if (name == "color") return push(inks_, color::parse(value));
         if (name == "size") return push(sizes_, whole_number(value));
         if (name == "rotate") return push(rotations_, whole_number(value));
-        return name == "link" && push(links_, std::optional<std::string>(value));
+        if (name != "link") return false;
+        // A linked word is pressed as a whole, so it is kept on one line as a whole.
+        link_spans_.push_back(++spans_);
+        return push(links_, std::optional<std::string>(value));
     }
 
     bool close(std::string_view name) {
@@ -93,11 +97,11 @@ private:
         if (name == "size") return pop(sizes_);
         if (name == "rotate") return pop(rotations_);
         if (name == "nobr") return pop(no_breaks_);
-        return name == "link" && pop(links_);
+        return name == "link" && pop(link_spans_) && pop(links_);
     }
 
     std::vector<color> inks_;
-    std::vector<int> sizes_, rotations_, no_breaks_;
+    std::vector<int> sizes_, rotations_, no_breaks_, link_spans_;
     std::vector<std::string> links_;
     int spans_ = 0;
 };

@@ -74,7 +74,9 @@ TEST_F(battle_screen_test, time_log_and_information_answer_to_their_buttons) {
     wait_for_turn();
     play("press 暂停\nexpect 在人物行动时无法使用\npress 战斗记录");
     EXPECT_FALSE(user.can_press("待命"));
-    play("press 关闭\npress 查看" + player->name + "\nexpect 体魄攻击\npress 功法\npress " + blow + "\npress 关闭");
+    play("press 关闭\npress 查看" + player->name + "\nexpect 体魄攻击");
+    EXPECT_THAT(user.cut_off_texts(), IsEmpty());
+    play("press 功法\npress " + blow + "\npress 关闭");
     play("press 撤退");
     EXPECT_FALSE(battle().is_open());
 }
@@ -92,6 +94,29 @@ TEST_F(battle_screen_test, every_tile_and_target_of_a_crowd_can_be_reached) {
         const fight_character& struck = *battle().enemys.back()->fc;
         EXPECT_LT(struck.hp, struck.max_hp);
         EXPECT_THAT(user.cut_off_texts(), IsEmpty());
+    }
+}
+
+// Where on the canvas the text `shown` stands, if anywhere.
+std::optional<double> top_of(const ui::node& root, const std::string& shown) {
+    if (root.shown_text() == shown) return root.to_canvas({0, 0}).y;
+    for (const auto& child : root.children())
+        if (const auto found = top_of(*child, shown)) return found;
+    return std::nullopt;
+}
+
+TEST_F(battle_screen_test, numbers_on_one_tile_rise_a_line_apart_however_far_they_have_risen) {
+    start(event_id::sect_puppet);
+    play("press 暂停");
+    const std::vector<std::string> hits = {"-111", "-222", "-333"};
+    for (const std::string& hit : hits) {
+        battle_screen().add_pain_num(battle().players.front(), hit, {1, 1, 1}, hit == "-222");
+        user.wait(0.3f);
+    }
+    for (std::size_t newer = 1; newer < hits.size(); ++newer) {
+        const auto lower = top_of(user.root(), hits[newer]), upper = top_of(user.root(), hits[newer - 1]);
+        ASSERT_TRUE(lower && upper) << user.dump();
+        EXPECT_GE(*lower - *upper, 44) << hits[newer];
     }
 }
 

@@ -25,8 +25,8 @@ TEST(markup, nested_tags_restore_the_outer_format) {
         "<color=#ff0000>甲<link=\"7\"><color=#00ff00><size=30>乙</color>丙</size></link></color><rotate=90>丁");
     const auto format = [&](int index) { return parsed.formats.at(parsed.characters.at(index).format); };
     EXPECT_EQ(format(0), (text_format{.ink = color(0xff0000)}));
-    EXPECT_EQ(format(1), (text_format{.ink = color(0x00ff00), .size = 30, .link = "7"}));
-    EXPECT_EQ(format(2), (text_format{.ink = color(0xff0000), .size = 30, .link = "7"}));
+    EXPECT_EQ(format(1), (text_format{.ink = color(0x00ff00), .size = 30, .no_break = 1, .link = "7"}));
+    EXPECT_EQ(format(2), (text_format{.ink = color(0xff0000), .size = 30, .no_break = 1, .link = "7"}));
     EXPECT_EQ(format(3), (text_format{.rotation = 90}));
 }
 
@@ -44,6 +44,7 @@ TEST(markup, lines_break_where_a_reader_expects) {
     EXPECT_EQ(broken("一二120两", 4), "一二|120两");
     EXPECT_EQ(broken("一二<nobr>三四</nobr>", 3), "一二|三四");
     EXPECT_EQ(broken("一<nobr>二三四五六</nobr>", 3), "一二三|四五六");
+    EXPECT_EQ(broken("一二<link=\"9\">「三四」</link><link=\"9\">「五」</link>", 5), "一二|「三四」|「五」");
     EXPECT_EQ(broken("一二三\n\n-----\n", 3), "一二三||---|--");
 }
 

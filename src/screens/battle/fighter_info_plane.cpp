@@ -38,7 +38,13 @@ void fighter_info_plane::show_details() {
     };
     add_bar("生命", ui::theme::cinnabar, fc_->hp, fc_->max_hp);
     add_bar("真气", ui::theme::azure, fc_->mp, fc_->max_mp);
-    page_->add<ui::scroll_view>(body).add<ui::label>(fighter_sheet::statistics(*fc_)).spacing(1.55);
+    // A figure a card, two abreast, as on the character sheet.
+    auto& figures = page_->add<ui::scroll_view>(body, ui::grid(2, ui::theme::touch, 10));
+    for (const std::string& line : text::split(fighter_sheet::statistics(*fc_), "\n")) {
+        if (line.empty()) continue;
+        auto& card = figures.add<ui::card>(ui::layout{}, 8).sunken();
+        card.add<ui::label>(card.area().inset(16, 0), line).one_line();
+    }
 }
 
 void fighter_info_plane::show_rows(const std::vector<fighter_sheet::row>& rows) {

@@ -1,6 +1,7 @@
 #include "screens/battle/floating_numbers.hpp"
 
 #include <ranges>
+#include <utility>
 
 #include "platform/random.hpp"
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr double lifetime = 1;
 constexpr double rise = 75;
-constexpr double line_height = 46;
+constexpr double line_height = 56;
 constexpr int most_on_a_tile = 3;
 constexpr ui::color critical_ink{0xfa5218};
 
@@ -23,8 +24,10 @@ void floating_numbers::add_pain_num(ui::point origin, const std::string& text, u
     const ui::color lightened = ui::mix(tint, ui::theme::text, 0.35);  // Grey is lost against the night sky.
     auto& label = add<ui::label>(box, text, is_crit ? 53 : 44, is_crit ? critical_ink : lightened);
     label.centered().one_line().outlined();
-    const auto drift = [&label, top = box.y](double share) {
-        label.move_to({label.position().x, std::min(label.position().y, top - rise * share)});
+    // By steps, so that a number pushed up by a newer one keeps rising with it instead of waiting to be caught up.
+    const auto drift = [&label, risen = 0.0](double share) mutable {
+        const double step = rise * share - std::exchange(risen, rise * share);
+        label.move_to(label.position() - ui::point{0, step});
     };
     label.animate(lifetime, drift, [&label] { label.remove(); });
     numbers_.push_back({label, origin});

@@ -1,5 +1,8 @@
 #include "screens/panels/item_grid.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "activities/inventory.hpp"
 #include "screens/common/colors.hpp"
 #include "ui/drawing.hpp"
@@ -15,6 +18,19 @@ constexpr double cell_margin = 5;
 constexpr double corner_radius = 8;
 constexpr double small_print_height = 30;
 
+// A name that must break does so before a dot, keeping each part whole: "青华医典" / "·卷一·下".
+std::string break_at_dots(const std::string& tagged) {
+    constexpr std::string_view dot = "·";
+    std::string result;
+    std::size_t done = 0;
+    for (std::size_t from = tagged.find(dot); from != std::string::npos; from = tagged.find(dot, from + dot.size())) {
+        const std::size_t to = std::min({tagged.find('<', from), tagged.find(dot, from + dot.size()), tagged.size()});
+        result += tagged.substr(done, from - done) + "<nobr>" + tagged.substr(from, to - from) + "</nobr>";
+        done = to;
+    }
+    return result + tagged.substr(done);
+}
+
 class empty_cell final : public ui::node {
     void paint(QPainter& painter) override {
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -29,7 +45,7 @@ class empty_cell final : public ui::node {
 class bag_item_button final : public ui::node {
 public:
     explicit bag_item_button(const grid_cell& cell) : tint_(to_ui(color_tool::get_item_rank_color(cell.rank))) {
-        name_.set(cell.name);
+        name_.set(break_at_dots(cell.name));
         note_.set(cell.note);
         if (cell.cargo.has_value()) draggable(cell.cargo);
     }
