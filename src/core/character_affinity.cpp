@@ -14,7 +14,6 @@
 namespace qingya {
 namespace {
 
-constexpr int max_affinity = character::max_affinity;
 constexpr int aloof_max_affinity = 199;
 
 void end_soured_correspondence(const character& c, int affinity) {
