@@ -135,13 +135,6 @@ void typical_player::become(career path, float power) {
     train(player, path, power);
 }
 
-void typical_player::add_partner(career path, float power) {
-    const ref<character> partner = character::creat_character();
-    partner->id = game().get_a_npc_index();
-    train(partner, path, power);
-    game().partners.push_back(partner);
-}
-
 void typical_player::enter_area(int place, int depth) {
     map_tool::unlock_map(place);
     game().set_place(place, false);

@@ -19,7 +19,6 @@ class typical_player : public player_arena {
 protected:
     // Starts a new game with a player of that total power, in the lowest realm that holds it.
     void become(career path, float power);
-    void add_partner(career path, float power);
     void enter_area(int place, int depth);
     // Brings the seniors of the sword sect and the sword demon into the world, him with the villa's sword if so asked.
     void raise_sword_demon(bool has_taken_villa);
