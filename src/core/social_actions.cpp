@@ -170,10 +170,16 @@ scene first_meeting(const meeting& m) {
     return m.actor->lichang == m.other->lichang ? meet_a_kindred_spirit : meet_an_opponent;
 }
 
-scene quarrel(const meeting& m) {
-    std::vector<scene> choices = {provoke};
-    if (m.affinity() < -50) choices.push_back(insult);
-    if (m.affinity() < -150) choices.push_back(attack);
+// What may be done, by the name under which it is drawn.
+struct choice {
+    std::string_view name;
+    scene play;
+};
+
+choice quarrel(const meeting& m) {
+    std::vector<choice> choices = {{"挑衅", provoke}};
+    if (m.affinity() < -50) choices.push_back({"嘲笑", insult});
+    if (m.affinity() < -150) choices.push_back({"攻击", attack});
     return rng::pick(choices);
 }
 
@@ -183,12 +189,13 @@ bool would_give(const meeting& m) {
     return m.affinity() > needed && !m.actor->this_bag->get_list_no_equip().empty();
 }
 
-scene friendly_visit(const meeting& m) {
-    std::vector<scene> choices = {chat};
-    if (m.affinity() > 50) choices.push_back(spar);
-    if (would_give(m)) choices.push_back(give_a_gift);
-    if (m.affinity() > 300) choices.push_back(confide);
-    if (m.actor->spouse == m.other->id) choices.push_back(cultivate_together);
+// A gift is drawn only when there is something to give, which gives each other choice the odds of drawing again.
+choice friendly_visit(const meeting& m) {
+    std::vector<choice> choices = {{"谈论", chat}};
+    if (m.affinity() > 50) choices.push_back({"切磋", spar});
+    if (would_give(m)) choices.push_back({"赠送物品", give_a_gift});
+    if (m.affinity() > 300) choices.push_back({"亲密的交流", confide});
+    if (m.actor->spouse == m.other->id) choices.push_back({"修炼双修", cultivate_together});
     return rng::pick(choices);
 }
 
@@ -212,14 +219,15 @@ int dearest_of_the_other_gender(const character& actor) {
 
 }  // namespace
 
-void meet(ref<character> actor, ref<character> other) {
+std::string_view meet(ref<character> actor, ref<character> other) {
     const meeting m{actor, other};
     const int affinity = m.affinity();
-    const scene play = affinity == 0 ? first_meeting(m) : affinity < 0 ? quarrel(m) : friendly_visit(m);
+    const choice chosen = affinity == 0 ? choice{"", first_meeting(m)} : affinity < 0 ? quarrel(m) : friendly_visit(m);
     // Blows are traded with the player only on the battle screen.
-    if (other->is_player() && (play == attack || play == spar)) return;
-    play(m);
+    if (other->is_player() && (chosen.play == attack || chosen.play == spar)) return chosen.name;
+    chosen.play(m);
     m.clamp_both();
+    return chosen.name;
 }
 
 void consider_divorce(ref<character> actor) {

@@ -168,32 +168,34 @@ TEST_F(monthly_life_test, insults_and_gifts_wait_for_strong_enough_feelings) {
     struct feeling_case {
         int affinity;
         std::vector<int> natures;
+        std::string_view choice;
         const char* told;
         bool happens;
     };
     const feeling_case cases[] = {
-        {-50, {}, "侮辱了", false},
-        {-51, {}, "侮辱了", true},
-        {150, {}, "赠送给", false},
-        {151, {}, "赠送给", true},
-        {110, {nature_id::generous}, "赠送给", false},
-        {111, {nature_id::generous}, "赠送给", true},
-        {300, {nature_id::stingy}, "赠送给", false},
+        {-50, {}, "嘲笑", "侮辱了", false},
+        {-51, {}, "嘲笑", "侮辱了", true},
+        {150, {}, "赠送物品", "赠送给", false},
+        {151, {}, "赠送物品", "赠送给", true},
+        {110, {nature_id::generous}, "赠送物品", "赠送给", false},
+        {111, {nature_id::generous}, "赠送物品", "赠送给", true},
+        {300, {nature_id::stingy}, "赠送物品", "赠送给", false},
     };
-    for (const auto& [affinity, natures, told, happens] : cases) {
+    for (const auto& [affinity, natures, choice, told, happens] : cases) {
         const auto c = add_plain_npc();
         const auto other = add_plain_npc();
         c->this_nature = natures;
         c->this_bag->add_item(item_type::lingbao, lingbao_id::spirit_grass, 1);
         const ref<item> spare = c->this_bag->get_list().at(0);
-        bool seen = false;
+        bool chosen = false;
         for (int i = 0; i < 40; ++i) {
             c->heart_value[other->id] = affinity;
             spare->num = 5;
-            social_actions::meet(c, other);
-            seen = seen || any_of(c->near_list, [&](const std::string& line) { return text::contains(line, told); });
+            chosen = social_actions::meet(c, other) == choice || chosen;
         }
-        EXPECT_EQ(seen, happens) << "affinity " << affinity;
+        EXPECT_EQ(chosen, happens) << "affinity " << affinity;
+        EXPECT_EQ(any_of(c->near_list, [&](const std::string& line) { return text::contains(line, told); }), happens)
+            << "affinity " << affinity;
     }
 }
 
