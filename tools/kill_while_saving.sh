@@ -2,6 +2,7 @@
 # Kills a game in the middle of its saves, again and again, and checks each time that every slot still loads and holds
 # either the game saved before or the one being saved.   usage: tools/kill_while_saving.sh [ROUNDS] [BUILD_FOLDER]
 set -euo pipefail
+trap 'echo "kill_while_saving: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 rounds=${1:-200}
 savekill=$(readlink -f "${2:-build}")/savekill
 folder=$(mktemp -d)
@@ -12,6 +13,8 @@ last_saved() { grep -o '[0-9]*$' "$folder/out" | tail -n 1; }
 
 caught=0
 for ((round = 1; round <= rounds; ++round)); do
+    # Gone before the start, for the new program may take a while to empty it, and what it held is the last run's.
+    rm -f "$folder/out"
     "$savekill" loop "$folder/data" >"$folder/out" 2>"$folder/err" &
     saver=$!
     # Wait for the first save of this run, then for a random moment that mostly falls within a later one.
@@ -21,7 +24,11 @@ for ((round = 1; round <= rounds; ++round)); do
     done
     sleep "0.0$((RANDOM % 100))"
     if compgen -G "$folder/data/*/.writ*" >/dev/null; then caught=$((caught + 1)); fi
-    kill -KILL "$saver"
+    if ! kill -KILL "$saver" 2>/dev/null; then
+        echo "round $round: the saving game stopped by itself" >&2
+        cat "$folder/err" >&2
+        exit 1
+    fi
     wait "$saver" 2>/dev/null || true
     saved=$(last_saved)
 
