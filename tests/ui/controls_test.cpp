@@ -93,7 +93,8 @@ TEST_F(controls, a_tile_drops_only_where_its_kind_is_taken) {
 TEST_F(controls, zoom_stays_within_its_bounds_by_wheel_and_pinch) {
     auto& map = page.add<ui::pan_view>({0, 0, 1200, 900}, 4000, 3000, 0.4, 1.3);
     QWidget* const surface = &user.game_shell().canvas().surface();
-    QPointingDevice* const screen = QTest::createTouchDevice();
+    // Qt deletes its devices only with the application, which outlives every test; held here, it is never a leak.
+    static QPointingDevice* const screen = QTest::createTouchDevice();
     const auto pinch = [&](double from, double to) {
         const QPoint fixed = on_surface({300, 300});
         QTest::touchEvent(surface, screen).press(0, fixed).press(1, on_surface({300 + from, 300}));
