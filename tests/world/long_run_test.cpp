@@ -53,13 +53,16 @@ protected:
     }
 };
 
-TEST_F(long_run, a_world_outlives_its_eras) {
-    settle_down(1, world_setting::man_num::small);
-    for (int i = 0; i < 4; ++i) {
-        pass_years(80);
-        save_and_load();
+TEST_F(long_run, big_worlds_outlive_their_eras) {
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        settle_down(seed, world_setting::man_num::big);
+        for (int i = 0; i < 4; ++i) {
+            pass_years(80);
+            save_and_load();
+        }
+        EXPECT_EQ(game().tm->get_date_string(), "兴安七十一年正月");
     }
-    EXPECT_EQ(game().tm->get_date_string(), "兴安七十一年正月");
 }
 
 TEST_F(long_run, a_save_and_load_on_the_way_changes_nothing_that_follows) {
