@@ -66,7 +66,7 @@ void strike_seen_from_afar() {
     game().em->add_event(event_id::villa_falls_news);
     schedule_text(
         48,
-        "你听说剑一阁那位新任的剑主在启州失踪了。万剑山庄覆灭之后,他带着门中精锐追了剑魔整整四年,最后有人见到他,是在赤脊山下的一间客栈里:他付了十日的房钱,嘱咐店家每晚给马添料,便提着剑独自进了山。如今那匹马还拴在后院,剑一阁派人寻了几回,都是空手而归。");
+        "你听说剑一阁的剑主温归鸿在启州失踪了。万剑山庄覆灭之后,他带着门中精锐追了剑魔整整四年,最后有人见到他,是在赤脊山下的一间客栈里:他付了十日的房钱,嘱咐店家每晚给马添料,便提着剑独自进了山。如今那匹马还拴在后院,剑一阁派人寻了几回,都是空手而归。");
     const int respite = rng::between(12, 35);
     schedule_text(
         respite + 49,
@@ -82,7 +82,7 @@ void sword_demon_strikes(bool is_disciple) {
     } else if (game().setting->jianyi_jianmo_destory) {
         strike_seen_from_afar();
     } else {
-        tell_next("你听说剑一阁最近在万剑山庄挫败了剑魔想要袭击万剑山庄的计划,剑魔被打的落荒而逃......");
+        tell_next("你听说剑魔夜袭万剑山庄,却撞上了早有防备的剑一阁,负伤从地火道里遁走了。");
     }
 }
 
