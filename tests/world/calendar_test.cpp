@@ -122,7 +122,7 @@ TEST_F(calendar, every_consignment_is_paid_for_or_returned) {
 TEST_F(calendar, an_outsider_hears_how_the_sword_demons_strike_went) {
     game().setting->jianyi_jianmo_destory = false;
     reach_strike_year();
-    EXPECT_THAT(queued_texts(), ElementsAre(HasSubstr("早有防备")));
+    EXPECT_THAT(queued_texts(), ElementsAre(HasSubstr("落荒而逃")));
 
     game().setting->jianyi_jianmo_destory = true;
     reach_strike_year();
