@@ -117,7 +117,8 @@ void home_plane::list_people(ui::node& list, const std::vector<ref<character>>& 
         });
         row.add<ui::button>(line.cut_right(170), "能力", [c] { global_tips::tips(estate_care::job_info(*c)); });
         row.add<ui::label>(line.cut_top(52, 0), c->name, 38).one_line();
-        row.add<ui::label>(line, text::format("工作量 {0}　擅长 {1}", c->max_job_point, estate_care::job_skills(*c)),
+        row.add<ui::label>(line,
+                           text::format("每月工作量 {0}　擅长 {1}", c->max_job_point, estate_care::job_skills(*c)),
                            theme::small)
             .muted()
             .one_line();
