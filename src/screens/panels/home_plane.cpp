@@ -128,7 +128,7 @@ void home_plane::list_people(ui::node& list, const std::vector<ref<character>>& 
 void home_plane::open_job_list_plane() {
     job_list_transform_->clear();
     if (game().player_home->jobs.empty())
-        add_empty_note(*job_list_transform_, "眼下没有任务,点选地块可以安排建造与生产");
+        add_empty_note(*job_list_transform_, "眼下没有任务,点选地块可以安排建造、拆除或生产");
     for (const ref<job>& order : game().player_home->jobs) add_job_row(order);
 }
 
