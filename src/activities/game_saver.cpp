@@ -78,7 +78,8 @@ void game_saver::take_over_auto_slot() {
         stored = save_info::inspect(base_save::auto_slot);
     } catch (const failure& damage) {
         auto_slot_unreadable_ = true;
-        throw failure(damage.what() + std::string("\n自动存档已暂停,请手动存档。在存档列表中清除自动存档后即可恢复。"));
+        throw failure(damage.what() + std::string("\n自动存档已暂停,请手动存档。在存档列表中清除自动存档后即可恢复。"),
+                      damage.detail());
     }
     shelter_other_life(stored);
     headers_[base_save::auto_slot] = {stored.version, stored.creat_time};
