@@ -7,6 +7,7 @@
 #include "core/screens.hpp"
 #include "events/event_entity.hpp"
 #include "events/talk_system.hpp"
+#include "platform/log.hpp"
 #include "world/data_manager.hpp"
 
 namespace qingya {
@@ -47,6 +48,7 @@ void game_saver::save_by_hand() {
     try {
         inspect(game().save_id);
     } catch (const failure& damage) {
+        if (!damage.detail().empty()) log_message(log_kind::info, damage.detail());
         return dialogs().ask({.title_text = "存档无法读取",
                               .text = damage.what() + std::string("\n要用当前的进度覆盖这个存档吗？"),
                               .sure = [this] { write_by_hand(); },

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "activities/game_session.hpp"
