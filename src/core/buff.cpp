@@ -53,6 +53,13 @@ std::string heavy_wound_info(const buff& wound) {
            text::format("(当前层数为{0}层)", wound.value0);
 }
 
+// Doubled past rank 4, the wine asks for no points at all, and then it stirs nothing.
+std::string taochan_wine_info(const buff& wine) {
+    const float points_per_stack = 90 - 10 * wine.value0;
+    if (points_per_stack <= 0) return "逃禅酒的后劲太烈,反倒压住了气血:花费行动力不再积累醉意。";
+    return text::replace_all(wine.info, "value", text::number(points_per_stack));
+}
+
 }  // namespace
 
 ref<buff> buff::get_by_id(int id) { return textasset_datas::record<ref<buff>>("buff", id); }
@@ -65,7 +72,7 @@ std::string buff::get_buff_info() const {
         case buff_id::dao_restriction:
         case buff_id::drunk: return text::replace_all(info, "value0", text::fixed(value0, 0));
         case buff_id::heavy_wound: return heavy_wound_info(*this);
-        case buff_id::taochan_wine: return text::replace_all(info, "value", text::number(90 - 10 * value0));
+        case buff_id::taochan_wine: return taochan_wine_info(*this);
         default: return info;
     }
 }

@@ -64,7 +64,7 @@ bool dies_of_second_wound(character& c, const buff& wound) {
 void repeat_heavy_wound(character& c, buff& held, const ref<buff>&) {
     if (!dies_of_second_wound(c, held)) return;
     if (c.is_player()) {
-        event_entity::add_dead_event("你旧伤未愈又添新创,终究没能再站起来......", "重伤不治");
+        event_entity::add_dead_event("你旧伤未愈又添新创,终究没能再站起来……", "重伤不治");
     } else {
         c.dead();
     }

@@ -18,7 +18,13 @@ namespace {
 
 void log_task(const std::string& line) { game_tips::update_text(line, tips_type::task); }
 
-std::string your(const task& t) { return std::string("你的") + (t.is_tips ? "事项" : "任务") + "：" + t.get_name(); }
+// A task is called by the list that holds it, which is also the list it leaves.
+struct held_list {
+    std::vector<ref<task>>& tasks;
+    const char* kind;
+};
+
+std::string your(const held_list& list, const task& t) { return std::string("你的") + list.kind + "：" + t.get_name(); }
 
 std::string announcement(const task& t) { return "增加了新的事项：" + t.get_name(); }
 
@@ -26,25 +32,25 @@ std::vector<ref<task>>& list_of(task_manager& book, const task& t) {
     return t.is_tips ? book.now_tip_task_list : book.now_task_list;
 }
 
-void drop(task_manager& book, ref<task> t) {
-    remove_first(list_of(book, *t), t);
+void drop(task_manager& book, std::vector<ref<task>>& list, const ref<task>& t) {
+    remove_first(list, t);
     book.update_goal(t->id);
 }
 
-void count_down(task_manager& book, task& t) {
+void count_down(task_manager& book, const held_list& list, task& t) {
     --t.during;
-    if (t.during == 1) log_task(your(t) + "要到时限了");
+    if (t.during == 1) log_task(your(list, t) + "要到时限了");
     if (t.during > 0) book.update_goal(t.id);
 }
 
-void fail_overdue(task_manager& book, const std::vector<ref<task>>& list) {
-    const auto overdue = filter(list, [](const ref<task>& t) { return t->during == 0; });
+void fail_overdue(task_manager& book, const held_list& list) {
+    const auto overdue = filter(list.tasks, [](const ref<task>& t) { return t->during == 0; });
     for (const auto& t : std::views::reverse(overdue)) {
         // The consequences of an earlier failure may have taken this one out of the book.
-        if (!contains(list, t)) continue;
-        log_task(your(*t) + "超过时限失败了");
+        if (!contains(list.tasks, t)) continue;
+        log_task(your(list, *t) + "超过时限失败了");
         task_hooks::on_failed(*t);
-        drop(book, t);
+        drop(book, list.tasks, t);
     }
 }
 
@@ -91,9 +97,11 @@ void task_manager::advance_if_held(int id) {
 }
 
 void task_manager::remove_task(int id) {
-    const auto held = find_now_task(id);
+    const auto has_id = [id](const ref<task>& t) { return t->id == id; };
+    const auto tip = find_first(now_tip_task_list, has_id);
+    const auto held = tip ? tip : find_first(now_task_list, has_id);
     if (!held) return;
-    drop(*this, held);
+    drop(*this, tip ? now_tip_task_list : now_task_list, held);
     log_task("你因为某些原因不得不放弃任务：" + held->name);
 }
 
@@ -148,10 +156,12 @@ void task_manager::check_task_44(const std::vector<ref<item>>& l) {
 }
 
 void task_manager::task_time_process() {
-    for (const auto& t : now_task_list) count_down(*this, *t);
-    for (const auto& t : now_tip_task_list) count_down(*this, *t);
-    fail_overdue(*this, now_task_list);
-    fail_overdue(*this, now_tip_task_list);
+    const held_list quests{now_task_list, "任务"};
+    const held_list items{now_tip_task_list, "事项"};
+    for (const auto& t : quests.tasks) count_down(*this, quests, *t);
+    for (const auto& t : items.tasks) count_down(*this, items, *t);
+    fail_overdue(*this, quests);
+    fail_overdue(*this, items);
 }
 
 }  // namespace qingya

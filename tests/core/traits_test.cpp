@@ -132,6 +132,17 @@ TEST_F(traits_test, statuses_stack_by_their_own_rules) {
     EXPECT_TRUE(screens.logged("体魄+3"));
 }
 
+TEST_F(traits_test, the_wines_status_tells_how_many_points_make_a_layer_or_that_none_do) {
+    // 养生主 doubles the wine's rank: rank 4 asks for 10 points a layer, rank 5 would ask for none.
+    for (const auto& [rank, shown] : {std::pair{3.f, "每花费60点"}, {8.f, "每花费10点"}, {10.f, "不再积累醉意"}}) {
+        player->add_buff(buff_id::taochan_wine, rank);
+        const std::string info = player->find_buff(buff_id::taochan_wine)->get_buff_info();
+        EXPECT_THAT(info, HasSubstr(shown)) << rank;
+        EXPECT_THAT(info, Not(HasSubstr("-"))) << rank;
+        player->remove_buff(buff_id::taochan_wine);
+    }
+}
+
 TEST_F(traits_test, a_big_eater_keeps_two_kinds_of_dish_each_for_its_own_months) {
     player->add_talent(talent_id::big_eater);
     player->add_buff(buff_id::food, food_id::water_dish, 6);

@@ -81,6 +81,25 @@ TEST_F(quest_book, failures_may_take_other_tasks_out_of_the_book) {
     EXPECT_EQ(book().get_goal_text(), "当前没有追踪的任务目标");
 }
 
+TEST_F(quest_book, a_task_runs_out_by_the_list_that_holds_it_whatever_its_flag_says) {
+    // A quest flagged as a checklist item, and an item flagged as a quest, as an old or edited save may hold them.
+    take_with_deadline(task_id::giant_snake, 1);
+    take_with_deadline(task_id::attend_auction, 1);
+    book().find_now_task(task_id::giant_snake)->is_tips = true;
+    book().find_now_task(task_id::attend_auction)->is_tips = false;
+
+    book().task_time_process();
+    EXPECT_TRUE(screens.logged("你的任务："));
+    EXPECT_TRUE(screens.logged("你的事项："));
+    EXPECT_THAT(book().now_task_list, IsEmpty());
+    EXPECT_THAT(book().now_tip_task_list, IsEmpty());
+
+    take_with_deadline(task_id::giant_snake, 5);
+    book().find_now_task(task_id::giant_snake)->is_tips = true;
+    book().remove_task(task_id::giant_snake);
+    EXPECT_FALSE(book().contains(task_id::giant_snake)) << "abandoning takes it from the list that holds it";
+}
+
 TEST_F(quest_book, an_order_counts_what_is_at_hand_and_leaves_the_offer_untouched) {
     const auto offer = task::get_task_by_id(task_id::sect_gather_herbs);
     offer->extra_value = {{"id", lingbao_id::spirit_grass}, {"rank", 2}};

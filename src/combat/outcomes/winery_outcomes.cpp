@@ -58,8 +58,8 @@ const table winery_fights = {
     {event_id::winery_last_lesson, {wake_from_last_lesson, wake_from_last_lesson}},
     {event_id::snow_mountain_shadow,
      {cross_the_snow_mountains,
-      dying("你仰面倒在山口,雪一层一层地盖上来。你拨开一层,它便落下两层;你想喊,它便填进你的嘴里。"
-            "象罔蹲在一旁,用你的脸看着你挣扎,直到你的手指不再动弹。风停了,山口平整如初,像是从来没有人来过。",
+      dying("你仰面倒在雪里,雪一层一层地盖上来。你拨开一层,它便落下两层；你想喊,它便填进你的嘴里。"
+            "象罔蹲在一旁,用你的脸看着你挣扎,直到你的手指不再动弹。风停了,雪地平整如初,像是从来没有人来过。",
             "被象罔击杀")}},
 };
 

@@ -73,7 +73,7 @@ void find_dragon_chasm() {
     map_tool::unlock_map(place_id::haunted_depths);
     tell_next(
         "回程赶上了大退潮。黑沙尽头露出一道从没见过的地缝,海水灌进去,许久听不见落底的声音。你扶着缝口一根弯曲的石柱往下看,掌心摸到细密的孔,才明白那是一根肋骨。\n"
-        "绘图老者的图画到这里便是空白。你蘸着海水磨了墨,自己添上一笔。(解锁地点：龙骨渊)");
+        "绘图老者的图画到这里便是空白。你蘸着海水磨了墨,自己添上一笔。(解锁地点:龙骨渊)");
 }
 
 void record_progress(event_entity& window, const area_scan_map& run) {

@@ -33,7 +33,7 @@ void battle_menu_view::rebuild() {
     clear();
     ui::rect page = bounds().inset(32, 22);
     if (!menu.is_shown()) {
-        add<ui::label>(page, "蓄势中......").muted().centered();
+        add<ui::label>(page, "蓄势中……").muted().centered();
         return;
     }
     add<ui::label>(page.cut_top(44, 8), menu.prompt(), 32, ui::theme::gold).one_line();

@@ -40,8 +40,8 @@ void fight_screen::add_top_row() {
         &add<ui::button>(battle_layout::player_realm, "", [] { global_tips::tips(battle().player_place.info); });
     enemy_realm_ =
         &add<ui::button>(battle_layout::enemy_realm, "", [] { global_tips::tips(battle().enemy_place.info); });
-    player_realm_->sub("我方地形");
-    enemy_realm_->sub("敌方地形");
+    player_realm_->sub("我方炁界");
+    enemy_realm_->sub("敌方炁界");
     speed_ = &add<ui::button>(battle_layout::time_controls.column(0, 2), "", [] { battle().toggle_speed(); });
     pause_ = &add<ui::button>(battle_layout::time_controls.column(1, 2), "", [] { battle().toggle_pause(); });
 }

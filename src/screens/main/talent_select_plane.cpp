@@ -88,7 +88,7 @@ void talent_select_plane::show_offers() {
         for (const talent& t : choice_.talents) creat_talent_button(row, t);
     }
     if (!choice_.tab && choice_.talents.empty())
-        offers_->add<empty_note>("这一世，生而为人，还是生而为妖？").sized(0, 500);
+        offers_->add<empty_note>("这一世,生而为人,还是生而为妖？").sized(0, 500);
 }
 
 void talent_select_plane::show_detail() {
@@ -96,7 +96,7 @@ void talent_select_plane::show_detail() {
     detail_->clear();
     if (!shown.name.empty()) detail_->add<ui::heading>(shown.name, 44);
     if (!shown.point.empty()) detail_->add<ui::label>(shown.point, 32).muted();
-    if (shown.info.empty()) detail_->add<ui::label>("先选种族，再用点数挑选天赋。\n点数为负的天赋会返还点数。").muted();
+    if (shown.info.empty()) detail_->add<ui::label>("先选种族,再用点数挑选天赋。\n点数为负的天赋会返还点数。").muted();
     detail_->add<key_word_label>().set_string(shown.info, true, false);
     detail_->scroll_to_start();
 }

@@ -109,7 +109,7 @@ void task_plane::display_task() {
     set_task_button_->show(is_open && now_task_->id != book().now_set_task);
     end_task_button_->show(now_task_ && hand_in::can_hand_in(now_task_));
     if (!now_task_) {
-        detail_->add<empty_note>("展开左侧的分类，选一件来看").sized(0, 600);
+        detail_->add<empty_note>("展开左侧的分类,选一件来看").sized(0, 600);
         return;
     }
 

@@ -16,7 +16,7 @@ void wudao_plane::open_wudao() {
         const wudao_class insight = wudao_class::get_by_id(id);
         list.add<ui::button>(insight.get_name(level), [info = insight.get_info(level)] { tell_later(info); });
     }
-    if (insights.empty()) add<empty_note>(area(), "尚无所悟。每逢突破境界，便可参悟一道。");
+    if (insights.empty()) add<empty_note>(area(), "尚无所悟。每逢突破成功,便可参悟一道。");
     open();
 }
 

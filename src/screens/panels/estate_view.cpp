@@ -98,7 +98,7 @@ void estate_view::summarise(const home& h) {
     for (const int id : {wupin_id::wood, wupin_id::stone, wupin_id::metal, wupin_id::iron_ore})
         add_line(item::get_item_by_id(item_type::wupin, id)->name,
                  std::to_string(h.this_bag->get_item_num(item_type::wupin, id)));
-    summary_->add<ui::label>("点选地块以建造或拆除", 32).muted().centered().sized(0, 80);
+    summary_->add<ui::label>("点选地块以建造、拆除或生产", 32).muted().centered().sized(0, 80);
 }
 
 }  // namespace qingya

@@ -117,7 +117,8 @@ void home_plane::list_people(ui::node& list, const std::vector<ref<character>>& 
         });
         row.add<ui::button>(line.cut_right(170), "能力", [c] { global_tips::tips(estate_care::job_info(*c)); });
         row.add<ui::label>(line.cut_top(52, 0), c->name, 38).one_line();
-        row.add<ui::label>(line, text::format("工作量 {0}　擅长 {1}", c->max_job_point, estate_care::job_skills(*c)),
+        row.add<ui::label>(line,
+                           text::format("每月工作量 {0}　擅长 {1}", c->max_job_point, estate_care::job_skills(*c)),
                            theme::small)
             .muted()
             .one_line();
@@ -127,7 +128,7 @@ void home_plane::list_people(ui::node& list, const std::vector<ref<character>>& 
 void home_plane::open_job_list_plane() {
     job_list_transform_->clear();
     if (game().player_home->jobs.empty())
-        add_empty_note(*job_list_transform_, "眼下没有任务,点选地块可以安排建造与生产");
+        add_empty_note(*job_list_transform_, "眼下没有任务,点选地块可以安排建造、拆除或生产");
     for (const ref<job>& order : game().player_home->jobs) add_job_row(order);
 }
 
