@@ -7,6 +7,7 @@
 #include "core/screens.hpp"
 #include "events/event_entity.hpp"
 #include "events/talk_system.hpp"
+#include "platform/log.hpp"
 #include "world/data_manager.hpp"
 
 namespace qingya {
@@ -47,6 +48,7 @@ void game_saver::save_by_hand() {
     try {
         inspect(game().save_id);
     } catch (const failure& damage) {
+        if (!damage.detail().empty()) log_message(log_kind::info, damage.detail());
         return dialogs().ask({.title_text = "存档无法读取",
                               .text = damage.what() + std::string("\n要用当前的进度覆盖这个存档吗？"),
                               .sure = [this] { write_by_hand(); },
@@ -78,7 +80,8 @@ void game_saver::take_over_auto_slot() {
         stored = save_info::inspect(base_save::auto_slot);
     } catch (const failure& damage) {
         auto_slot_unreadable_ = true;
-        throw failure(damage.what() + std::string("\n自动存档已暂停,请手动存档。在存档列表中清除自动存档后即可恢复。"));
+        throw failure(damage.what() + std::string("\n自动存档已暂停,请手动存档。在存档列表中清除自动存档后即可恢复。"),
+                      damage.detail());
     }
     shelter_other_life(stored);
     headers_[base_save::auto_slot] = {stored.version, stored.creat_time};

@@ -4,8 +4,11 @@
 #include <nettle/cbc.h>
 #include <nettle/des.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+
+#include "platform/text.hpp"
 
 namespace qingya {
 namespace {
@@ -44,7 +47,7 @@ std::string from_base64(std::string_view encoded) {
     base64_decode_init(&decoder);
     if (!base64_decode_update(&decoder, &size, bytes_of(data), encoded.size(), encoded.data()) ||
         !base64_decode_final(&decoder)) {
-        throw format_error("not Base64");
+        throw format_error(format_error::fault::damaged, "not Base64");
     }
     data.resize(size);
     return data;
@@ -71,12 +74,14 @@ std::string mi_class::Encode(std::string_view plain, std::string_view key) {
 
 std::string mi_class::Decode(std::string_view encoded, std::string_view key) {
     std::string data = from_base64(encoded);
-    if (data.empty() || data.size() % DES_BLOCK_SIZE != 0) throw format_error("the cipher text is cut short");
+    if (data.empty() || data.size() % DES_BLOCK_SIZE != 0) {
+        throw format_error(format_error::fault::damaged, "the cipher text is not a whole number of blocks");
+    }
     des_cbc(key).decrypt(data);
 
     const std::size_t padding = static_cast<std::uint8_t>(data.back());
     if (padding < 1 || padding > DES_BLOCK_SIZE || !data.ends_with(std::string(padding, data.back()))) {
-        throw format_error("bad padding: the text is damaged or the key is wrong");
+        throw format_error(format_error::fault::bad_padding, "bad padding: the text is damaged or the key is wrong");
     }
     data.erase(data.size() - padding);
     return data;
@@ -95,20 +100,29 @@ std::string string_record::wrap(std::string_view text) {
 }
 
 std::string_view string_record::unwrap(std::string_view bytes) {
-    if (!bytes.starts_with(record_head) || !bytes.ends_with(message_end)) throw format_error("not a string record");
+    using fault = format_error::fault;
+    // A file that stops within the header is taken for a save that was cut short, not for a stranger.
+    if (record_head.starts_with(bytes)) throw format_error(fault::cut_short, "the file ends within the header");
+    if (!bytes.starts_with(record_head)) throw format_error(fault::foreign, "not a string record");
     bytes.remove_prefix(record_head.size());
-    bytes.remove_suffix(1);
 
     std::uint64_t length = 0;
-    for (int i = 0; i < max_length_bytes && !bytes.empty(); ++i) {
+    for (int i = 0; i < max_length_bytes; ++i) {
+        if (bytes.empty()) throw format_error(fault::cut_short, "the file ends within the length field");
         const auto byte = static_cast<std::uint8_t>(bytes.front());
         bytes.remove_prefix(1);
         length |= std::uint64_t{byte & 0x7Fu} << (7 * i);
         if (byte >= 0x80) continue;
-        if (length == bytes.size()) return bytes;
-        break;
+        if (bytes.size() < length + 1) {
+            throw format_error(fault::cut_short, text::format("the file ends after {0} of {1} text bytes",
+                                                              std::min<std::uint64_t>(bytes.size(), length), length));
+        }
+        if (bytes.size() > length + 1 || bytes.back() != message_end) {
+            throw format_error(fault::damaged, "the length field does not match the file");
+        }
+        return bytes.substr(0, length);
     }
-    throw format_error("the length field does not match the file");
+    throw format_error(fault::damaged, "the length field is too long");
 }
 
 }  // namespace qingya

@@ -6,9 +6,26 @@
 
 namespace qingya {
 
-// The bytes of a file are not what its format says.
-struct format_error : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// The bytes of a file are not what its format says. `what()` describes the fault for a developer.
+class format_error : public std::runtime_error {
+public:
+    enum class fault {
+        // Not a file of this format at all.
+        foreign,
+        // Ends before its own length field says that it should.
+        cut_short,
+        // Of this format, but its text does not decipher.
+        damaged,
+        // Deciphers, but does not end in the padding that every enciphered text has: damaged, or of another key.
+        bad_padding,
+    };
+
+    format_error(fault kind, const std::string& detail) : std::runtime_error(detail), kind_(kind) {}
+
+    fault kind() const { return kind_; }
+
+private:
+    fault kind_;
 };
 
 // DES in CBC mode with PKCS#7 padding, written as Base64. The 8 bytes of `key` are also the initialisation vector.

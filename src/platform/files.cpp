@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view reading = "读取";
 constexpr std::string_view writing = "写入";
 
-// What a player can put right is said in the player's language.
+// Said in the player's language; the system's own words go to the log.
 std::string cause_of(const std::error_code& error) {
     switch (error.value()) {
         case ENOSPC:
@@ -28,12 +28,26 @@ std::string cause_of(const std::error_code& error) {
         case EROFS: return "磁盘是只读的";
         case EACCES:
         case EPERM: return "没有权限";
-        default: return error.message();
+        case ENOENT: return "文件或文件夹不存在";
+        case ENOTDIR: return "路径中有一处不是文件夹";
+        case EISDIR: return "这是一个文件夹";
+        case EEXIST:
+        case ENOTEMPTY: return "已有同名的文件或文件夹";
+        case EBUSY:
+        case ETXTBSY: return "文件正被其他程序占用";
+        case EMFILE:
+        case ENFILE: return "同时打开的文件太多";
+        case ENAMETOOLONG: return "路径太长";
+        case EIO: return "磁盘读写出错";
+        case EFBIG: return "文件太大";
+        default: return text::format("系统错误(代码{0})", error.value());
     }
 }
 
 void require(const std::error_code& error, std::string_view doing, const path& target) {
-    if (error) throw failure(text::format("无法{0}{1}:{2}", doing, target.string(), cause_of(error)));
+    if (!error) return;
+    throw failure(text::format("无法{0}{1}:{2}", doing, target.string(), cause_of(error)),
+                  text::format("{0}: {1}", target.string(), error.message()));
 }
 
 void announce(const path& target) {

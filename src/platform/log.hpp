@@ -16,9 +16,17 @@ enum class log_kind {
     failure,
 };
 
-// Thrown for a failure, as opposed to a bug.
-struct failure : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// Thrown for a failure, as opposed to a bug. `what()` is for the player, in the player's language; `detail()` says
+// what a developer would need besides, and goes only to the log.
+class failure : public std::runtime_error {
+public:
+    explicit failure(const std::string& message, std::string detail = "")
+        : std::runtime_error(message), detail_(std::move(detail)) {}
+
+    const std::string& detail() const { return detail_; }
+
+private:
+    std::string detail_;
 };
 
 using log_hook = std::function<void(log_kind kind, const std::string& message)>;
@@ -37,6 +45,7 @@ bool guarded(Step&& step) {
         return true;
     } catch (const failure& error) {
         log_message(log_kind::failure, error.what());
+        if (!error.detail().empty()) log_message(log_kind::info, error.detail());
     } catch (const std::exception& error) {
         log_error(error.what());
     }

@@ -50,9 +50,10 @@ void for_each_own_file(data_manager& state, auto visit) {
 
 save_info load_main_file(const save_store& store) {
     auto info = store.load_data<save_info>(main_file);
-    if (!info.data)
-        throw failure(
-            text::format("存档文件{0}/{1}已损坏(no game in it)", store.folder().filename().string(), main_file));
+    if (!info.data) {
+        const std::string file = store.file_name(main_file);
+        throw failure(text::format("文件{0}里没有游戏的记录,无法读取", file), file + ": no game in it");
+    }
     return info;
 }
 
@@ -88,7 +89,7 @@ save_info save_info::load_data(int index) {
 save_info save_info::inspect(int index) {
     save_info info = load_data(index);
     if (!slot(index).holds(main_file) && !info.data->place_entitys.empty()) {
-        throw failure(text::format("存档文件{0}{1}/{2}已丢失", slot_prefix, index, main_file));
+        throw failure(text::format("存档文件{0}已丢失", slot(index).file_name(main_file)));
     }
     return info;
 }

@@ -19,6 +19,17 @@ const std::string& save_key() {
     return shipped.save_key;
 }
 
+// What the player is told about a file that does not read, by what is wrong with it.
+std::string damage_text(const std::string& file, format_error::fault kind) {
+    switch (kind) {
+        case format_error::fault::foreign: return text::format("{0}不是本游戏的存档文件", file);
+        case format_error::fault::cut_short: return text::format("存档不完整,文件{0}在中途被截断", file);
+        case format_error::fault::bad_padding: return text::format("解密失败,文件{0}已损坏", file);
+        case format_error::fault::damaged: break;
+    }
+    return text::format("文件{0}已损坏,无法读取", file);
+}
+
 }  // namespace
 
 save_store::save_store(const std::string& folder_name) : folder_store(application::data_folder() / folder_name) {}
@@ -34,16 +45,16 @@ std::string save_store::decode(std::string_view bytes) {
 void save_store::read_text(const std::string& name, const std::function<void(std::string)>& parse) const {
     const auto bytes = read(name);
     if (!bytes) return;
-    const auto damaged = [&](const std::exception& cause) {
-        return failure(text::format("存档文件{0}/{1}已损坏({2})", folder().filename().string(), name, cause.what()));
-    };
+    const std::string file = file_name(name);
     try {
         parse(decode(*bytes));
     } catch (const format_error& cause) {
-        throw damaged(cause);
+        throw failure(damage_text(file, cause.kind()), file + ": " + cause.what());
     } catch (const json::error& cause) {
-        throw damaged(cause);
+        throw failure(text::format("文件{0}的内容已损坏,无法读取", file), file + ": " + cause.what());
     }
 }
+
+std::string save_store::file_name(const std::string& name) const { return folder().filename().string() + "/" + name; }
 
 }  // namespace qingya

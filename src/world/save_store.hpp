@@ -37,6 +37,9 @@ public:
     // Throws `format_error`.
     static std::string decode(std::string_view bytes);
 
+    // The file as the player is shown it, such as "game_data3/pe.bin".
+    std::string file_name(const std::string& name) const;
+
 private:
     void read_text(const std::string& name, const std::function<void(std::string json_text)>& parse) const;
 };

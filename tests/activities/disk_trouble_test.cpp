@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "activities/game_session.hpp"
@@ -6,6 +7,7 @@
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "support/game_test.hpp"
+#include "support/wording.hpp"
 #include "world/event_manager.hpp"
 #include "world/time_manager.hpp"
 
@@ -15,6 +17,8 @@ namespace {
 using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 class disk_trouble : public rules_test {
 protected:
@@ -60,9 +64,23 @@ TEST_F(disk_trouble, a_folder_that_takes_no_writes_is_reported_and_the_game_goes
     EXPECT_FALSE(errors.empty());
 }
 
-TEST_F(disk_trouble, a_full_disk_is_named_in_words_that_a_player_knows) {
-    EXPECT_THAT([] { file_tool::write_all_text("/dev/full", "?"); },
-                testing::ThrowsMessage<failure>(HasSubstr("磁盘空间不足")));
+TEST_F(disk_trouble, what_the_system_refuses_is_named_in_words_that_a_player_knows) {
+    file_tool::write_all_text(data_folder / "plain", "");
+    const std::pair<std::function<void()>, std::string> refusals[] = {
+        {[] { file_tool::write_all_text("/dev/full", "?"); }, "无法写入/dev/full:磁盘空间不足"},
+        {[&] { file_tool::read_all_text(data_folder / "missing.bin"); }, "文件或文件夹不存在"},
+        {[&] { file_tool::create_folder(data_folder / "plain" / "game_data1"); }, "不是文件夹"},
+    };
+    for (const auto& [refused, cause] : refusals) {
+        try {
+            refused();
+            ADD_FAILURE() << "not refused: " << cause;
+        } catch (const failure& problem) {
+            EXPECT_THAT(problem.what(), HasSubstr(cause));
+            EXPECT_THAT(latin_words(problem.what()), IsEmpty()) << problem.what();
+            EXPECT_THAT(problem.detail(), Not(IsEmpty())) << "the system's own words are kept for the log";
+        }
+    }
 }
 
 TEST_F(disk_trouble, damaged_names_and_records_are_reported_and_left_alone) {
@@ -72,7 +90,7 @@ TEST_F(disk_trouble, damaged_names_and_records_are_reported_and_left_alone) {
     for (const char* file : damaged) file_tool::write_all_text(data_folder / file, "?");
 
     const auto errors = create_character_and_pass_two_months();
-    EXPECT_THAT(errors, Each(HasSubstr("已损坏")));
+    EXPECT_THAT(errors, Each(HasSubstr("不是本游戏的存档文件")));
     EXPECT_THAT(errors, Contains(HasSubstr("random_name.bin")));
     EXPECT_THAT(errors, Contains(HasSubstr("achievement.bin")));
     for (const char* file : damaged) EXPECT_EQ(file_tool::read_all_text(data_folder / file), "?");

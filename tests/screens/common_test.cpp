@@ -41,9 +41,9 @@ TEST_F(shared_screens, a_toast_stays_for_its_time_counted_in_fixed_steps) {
 TEST_F(shared_screens, an_error_opens_the_panel_and_the_game_goes_on) {
     log_message(log_kind::info, "闲话");
     EXPECT_FALSE(user.can_press("知道了"));
-    log_message(log_kind::failure, "磁盘已满");
+    guarded([] { throw failure("磁盘已满", "ENOSPC while writing pe.bin"); });
     user.errors.clear();
-    play("expect 磁盘已满\npress 知道了\npress 消息");
+    play("expect 磁盘已满\nexpect-not ENOSPC\npress 知道了\npress 消息");
 }
 
 TEST_F(shared_screens, a_key_word_explains_itself_until_a_press_elsewhere) {

@@ -4,6 +4,7 @@
 #include "activities/game_session.hpp"
 #include "platform/files.hpp"
 #include "screens/screen_test.hpp"
+#include "support/wording.hpp"
 #include "world/save_info.hpp"
 
 namespace qingya {
@@ -74,9 +75,10 @@ TEST_F(title, a_damaged_slot_is_listed_beside_one_that_loads) {
     file_tool::create_folder(data_folder / "game_data7");
     file_tool::write_all_text(data_folder / "game_data7/game_info.bin", "broken");
     skip_intro();
-    play("press 读取存档\nexpect 林青崖\nexpect game_info.bin");
+    play("press 读取存档\nexpect 林青崖\nexpect game_data7/game_info.bin不是本游戏的存档文件");
     EXPECT_FALSE(user.can_press("读取 #2"));
     EXPECT_THAT(user.cut_off_texts(), testing::IsEmpty());
+    for (const std::string& shown : user.texts()) EXPECT_THAT(latin_words(shown), testing::IsEmpty()) << shown;
 
     play("press 删除 #2\nexpect-not game_info.bin\npress 读取\nexpect 大道禁制");
     EXPECT_THAT(base_save::list_slots(), testing::ElementsAre(1));

@@ -45,7 +45,9 @@ rules_test::~rules_test() {
 
 std::vector<std::string> rules_test::errors_of(const std::function<void()>& step) {
     std::vector<std::string> errors;
-    const log_hook before = set_log_hook([&](log_kind, const std::string& message) { errors.push_back(message); });
+    const log_hook before = set_log_hook([&](log_kind kind, const std::string& message) {
+        if (kind != log_kind::info) errors.push_back(message);
+    });
     guarded(step);
     set_log_hook(before);
     return errors;

@@ -22,7 +22,7 @@ protected:
     rules_test();
     ~rules_test() override;
 
-    // Runs a step that is meant to report errors, and returns what it logged or threw.
+    // Runs a step that is meant to report errors, and returns the errors and failures that it logged or threw.
     std::vector<std::string> errors_of(const std::function<void()>& step);
 
     // Replaces the running game by a new one as it stands after the opening story: a human without talents in the

@@ -1,6 +1,8 @@
 #include "world/save_info.hpp"
 
+#include <functional>
 #include <future>
+#include <map>
 
 #include "activities/save_slots.hpp"
 #include "combat/fight_data.hpp"
@@ -16,6 +18,7 @@
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "support/game_test.hpp"
+#include "support/wording.hpp"
 #include "world/good.hpp"
 #include "world/home.hpp"
 #include "world/home_block.hpp"
@@ -33,9 +36,11 @@
 namespace qingya {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 // Gives every saved field, however deep, a value other than its default, and every list and map an entry.
 template <class T>
@@ -153,31 +158,85 @@ TEST_F(saves, a_life_is_merged_wholly_or_not_at_all_and_counts_each_achievement_
 
 TEST_F(saves, a_damaged_slot_is_named_listed_and_left_alone) {
     const std::string sound = save_store::encode("[]");
-    const std::string damages[] = {
-        "",
-        sound.substr(0, sound.size() - 3) + "\x0B",
-        string_record::wrap("not*base64"),
-        string_record::wrap("AAAA"),
-        string_record::wrap(mi_class::Encode("[]", "otherkey")),
-        save_store::encode("[{"),
-        save_store::encode(R"([{"age":"old"}])"),
-        save_store::encode(std::string(50000, '[')),
+    const std::pair<std::string, std::string> damages[] = {
+        {"", "在中途被截断"},
+        {sound.substr(0, sound.size() - 3) + "\x0B", "在中途被截断"},
+        {sound.substr(0, 10), "在中途被截断"},
+        {"?", "不是本游戏的存档文件"},
+        {"\x89PNG\r\n\x1A\n", "不是本游戏的存档文件"},
+        {sound + "\x0B", "已损坏,无法读取"},
+        {string_record::wrap("not*base64"), "已损坏,无法读取"},
+        {string_record::wrap("AAAA"), "已损坏,无法读取"},
+        {string_record::wrap(mi_class::Encode("[]", "otherkey")), "解密失败"},
+        {save_store::encode("[{"), "的内容已损坏"},
+        {save_store::encode(R"([{"age":"old"}])"), "的内容已损坏"},
+        {save_store::encode(std::string(50000, '[')), "的内容已损坏"},
     };
     save_info::save(filled_game(0), 1);
     save_info::save(filled_game(0), 2);
-    for (const std::string& bytes : damages) {
+    for (const auto& [bytes, cause] : damages) {
+        SCOPED_TRACE(cause);
         file_tool::write_all_text(data_folder / "game_data1/ns.bin", bytes);
         EXPECT_THAT(errors_of([] { save_info::load_data(1); }), ElementsAre(HasSubstr("game_data1/ns.bin")));
         const auto rows = save_slots::list();
         ASSERT_EQ(rows.size(), 3);
         EXPECT_FALSE(rows[1].can_load);
-        EXPECT_THAT(rows[1].problem, HasSubstr("ns.bin"));
+        EXPECT_THAT(rows[1].problem, AllOf(HasSubstr("game_data1/ns.bin"), HasSubstr(cause)));
+        EXPECT_THAT(latin_words(rows[1].problem), IsEmpty());
         EXPECT_TRUE(rows[2].can_load);
         EXPECT_EQ(file_tool::read_all_text(data_folder / "game_data1/ns.bin"), bytes);
     }
 
     file_tool::remove(data_folder / "game_data2/game_info.bin");
-    EXPECT_THAT(save_slots::list().at(2).problem, HasSubstr("game_info.bin"));
+    EXPECT_THAT(save_slots::list().at(2).problem, HasSubstr("game_data2/game_info.bin已丢失"));
+}
+
+TEST_F(saves, slots_damaged_in_different_ways_are_each_listed_as_unreadable_in_words_a_player_reads) {
+    for (int index = 1; index <= 5; ++index) save_info::save(filled_game(index * 1000), index);
+    const auto path = [&](int index, const char* file) {
+        return data_folder / ("game_data" + std::to_string(index)) / file;
+    };
+    const auto rewrite = [&](int index, const char* file, const std::function<std::string(std::string)>& damage) {
+        file_tool::write_all_text(path(index, file), damage(file_tool::read_all_text(path(index, file))));
+    };
+    // In the middle of the cipher text, so that the padding at its end stays whole.
+    rewrite(1, "ns.bin", [](std::string bytes) {
+        char& letter = bytes.at(bytes.size() / 2);
+        letter = letter == 'A' ? 'B' : 'A';
+        return bytes;
+    });
+    rewrite(2, "game_info.bin", [](const std::string& bytes) { return bytes.substr(0, bytes.size() * 2 / 3); });
+    rewrite(3, "pe.bin", [](const std::string&) { return std::string("青崖岁月的地图,不是存档"); });
+    rewrite(4, "ts.bin", [](const std::string& bytes) {
+        return string_record::wrap(mi_class::Encode(save_store::decode(bytes), "otherkey"));
+    });
+    std::map<std::filesystem::path, std::string> before;
+    for (int index = 1; index <= 4; ++index) {
+        for (const std::string& file : file_tool::get_path_all_file_name(base_save::slot_folder(index)))
+            before[base_save::slot_folder(index) / file] =
+                file_tool::read_all_text(base_save::slot_folder(index) / file);
+    }
+
+    const auto rows = save_slots::list();
+    ASSERT_EQ(rows.size(), 6);
+    const std::pair<std::string, std::string> causes[] = {
+        {"game_data1/ns.bin", "的内容已损坏"},
+        {"game_data2/game_info.bin", "在中途被截断"},
+        {"game_data3/pe.bin", "不是本游戏的存档文件"},
+        {"game_data4/ts.bin", "解密失败"},
+    };
+    for (std::size_t i = 0; i < std::size(causes); ++i) {
+        const save_slots::row& row = rows.at(i + 1);
+        SCOPED_TRACE(row.problem);
+        EXPECT_EQ(row.index, i + 1);
+        EXPECT_EQ(row.name, "无法读取");
+        EXPECT_FALSE(row.can_load);
+        EXPECT_TRUE(row.can_delete);
+        EXPECT_THAT(row.problem, AllOf(HasSubstr(causes[i].first), HasSubstr(causes[i].second)));
+        EXPECT_THAT(latin_words(row.problem), IsEmpty());
+    }
+    EXPECT_TRUE(rows.at(5).can_load);
+    for (const auto& [file, bytes] : before) EXPECT_EQ(file_tool::read_all_text(file), bytes) << file;
 }
 
 TEST_F(saves, the_list_reads_again_whatever_changed_since_it_was_read_ahead) {
