@@ -145,7 +145,7 @@ void find_battle_remains(event_entity& window) {
     window.add_button_click(0, [] {
         tell_next(
             "你屏住气翻检起来。那邪修的储物袋烧穿了底,几块灵石滚在灰里,还烫手；妖兽的后腿倒是完好,你顺手割了两条。"
-            "正要去掰他攥紧的左拳,指缝里忽然透出一线红光,嗤嗤地响。你扭头便扑进雪沟,身后轰的一声,冻土和碎骨落了你一背。"
+            "正要去掰他攥紧的左拳,指缝里忽然透出一线红光,嗤嗤地响。你扭头便扑进近旁的土沟,身后轰的一声,泥土和碎骨落了你一背。"
             "耳朵里的嗡鸣还没停,你已经抱着东西跑出了二里地。(获得火灵石*2,人造火灵石*1,兽肉*2)",
             pen_name::quellan);
         give_item(item_type::lingbao, lingbao_id::fire_spirit_stone, 2, item_rank::blue);
