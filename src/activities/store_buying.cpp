@@ -108,7 +108,7 @@ int store::largest_count(const good& offer) const {
     if (!offer.this_item->can_add) {
         const ref<bag> carried = game().player->this_bag;
         most = std::min(most, carried->space - carried->get_use_space());
-        if (most <= 0) return refuse("背包已满,装不下更多物品了");
+        if (most <= 0) return refuse("行囊已满,装不下更多物品了");
     }
     return most;
 }

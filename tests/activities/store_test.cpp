@@ -68,7 +68,7 @@ TEST_F(store_test, the_count_is_bounded_by_money_and_room) {
 
     carried->add_item(item_type::weapon, 0, 2);
     EXPECT_EQ(most_of(offer(item_type::weapon, 0, 10)), 0);
-    EXPECT_TRUE(screens.toasted("背包已满"));
+    EXPECT_TRUE(screens.toasted("行囊已满"));
 }
 
 TEST_F(store_test, maps_skills_methods_and_recipes_become_the_players) {

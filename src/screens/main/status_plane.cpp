@@ -64,7 +64,7 @@ void status_plane::add_vitals(ui::rect box) {
         plaque.add<ui::label>(line.cut_left(66, 8), name, 32).muted().one_line();
         return &plaque.add<ui::bar>(line, fill);
     };
-    player_hp_slider_ = add_gauge(0, "血量", ui::theme::cinnabar);
+    player_hp_slider_ = add_gauge(0, "生命", ui::theme::cinnabar);
     player_mp_slider_ = add_gauge(1, "真气", ui::theme::azure);
     player_power_slider_ = add_gauge(2, "修为", ui::theme::jade);
 }
