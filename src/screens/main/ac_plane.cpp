@@ -52,7 +52,7 @@ void ac_plane::creat_ac_button(ui::node& column, const offered_action& offer) {
         if (action_menu::check_can_ac()) offer.take();
         refresh();
     });
-    if (offer.cost > 0) row.badge(std::to_string(offer.cost));
+    if (offer.shown_cost() > 0) row.badge(std::to_string(offer.shown_cost()));
 }
 
 }  // namespace qingya
