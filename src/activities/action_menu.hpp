@@ -14,6 +14,8 @@ struct offered_action {
     std::string caption;
     int cost = 0;
     action effect;
+    // Spent by the effect itself, after a check of its own; the button shows it with `cost`.
+    int cost_within = 0;
 
     offered_action(std::string s, int ac_point, action a)
         : caption(std::move(s)), cost(ac_point), effect(std::move(a)) {}
@@ -23,6 +25,8 @@ struct offered_action {
 
     // Spends the cost, which may pass months, and then has its effect.
     void take() const;
+    // What the player pays in all.
+    int shown_cost() const { return cost + cost_within; }
 };
 
 using action_list = std::vector<offered_action>;

@@ -63,9 +63,10 @@ action_list buttons() {
     if (game().now_place == place_id::cliff_bottom) return {};
     action_list list;
     for (const offered_action& shop : shops()) {
-        list.emplace_back(shop.caption, 0, [shop] {
+        offered_action& guarded = list.emplace_back(shop.caption, 0, [shop] {
             if (action_menu::check_can_ac()) shop.take();
         });
+        guarded.cost_within = shop.cost;
     }
     append(list, journeys());
     if (count_of(list) > max_buttons) list.erase(list.begin() + max_buttons, list.end());

@@ -25,7 +25,8 @@ public:
     // What the player can pay with here.
     money funds() const;
 
-    // Buying (store_buying.cpp)
+    // Buying (store_buying.cpp). One purchase takes the same time whatever the count.
+    static constexpr int purchase_ac_cost = 5;
     float get_price_xishu() const;
     // In copper, or as many points of contribution.
     money cost_of(const good& offer, int count = 1) const;

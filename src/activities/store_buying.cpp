@@ -25,8 +25,6 @@
 namespace qingya {
 namespace {
 
-constexpr int purchase_ac_cost = 5;
-
 constexpr int stones_a_month = 10;
 
 int stones_sold() { return to_int(value_or(game().temp_value, story_key::stones_sold)); }
@@ -120,7 +118,7 @@ void store::buy(const ref<good>& offer, action done) {
     const auto purchase = [visit = self(), offer, done](int count) {
         // The price that was quoted holds, even if a month passes and changes prices or empties the purse.
         const money cost = visit->cost_of(*offer, count);
-        game().remove_ac_point(purchase_ac_cost);
+        game().remove_ac_point(store::purchase_ac_cost);
         if (visit->pay(cost)) visit->buy_item(*offer, count);
         done();
     };

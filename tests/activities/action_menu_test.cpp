@@ -61,5 +61,14 @@ TEST_F(actions, a_prisoner_pays_nothing_at_the_quick_buttons) {
     EXPECT_EQ(game().now_place, place_id::capital);
 }
 
+TEST_F(actions, a_quick_button_shows_what_its_shop_costs) {
+    game().tm->now_month = 3;
+    const std::optional<offered_action> auction = find(quick_places::buttons(), "拍卖场");
+    ASSERT_TRUE(auction);
+    EXPECT_EQ(auction->shown_cost(), 30);
+    auction->take();
+    EXPECT_EQ(game().now_ac_point, 240 - auction->shown_cost());
+}
+
 }  // namespace
 }  // namespace qingya

@@ -56,7 +56,7 @@ std::vector<std::string> readable_characters(std::string_view text) {
 
 // What any piece of our Chinese text may not hold.
 std::vector<std::string> character_faults(std::string_view text) {
-    static const std::set<std::string> never = {"，", "（", "）", "：", ";", "?", "!", "\""};
+    static const std::set<std::string> never = {"，", "（", "）", "：", ";", "?", "!", "\"", "％"};
     const auto characters = readable_characters(text);
     std::vector<std::string> faults;
     for (std::size_t i = 0; i < characters.size(); ++i) {
@@ -192,6 +192,7 @@ TEST(house_style, finds_what_breaks_the_punctuation_and_passes_what_keeps_it) {
         {"每月消退1层;达到5层后", {"“;”"}},
         {"真的吗?", {"“?”"}},
         {"快跑!", {"“!”"}},
+        {"速度-15％", {"“％”"}},
         {"他说\"走\"", {"“\"”", "“\"”"}},
         {"就这样.", {"a full stop outside a number"}},
         {"还不够...", {"a full stop outside a number", "a full stop outside a number", "a full stop outside a number"}},

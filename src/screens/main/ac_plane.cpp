@@ -43,8 +43,9 @@ void ac_plane::refresh() {
         for (int row = 0; offers[index].empty() && row < placeholder_count; ++row)
             column.add<ui::button>(action_menu::placeholder_caption).enable(false);
     }
-    footer_->set(text::format("{0}　·　{1}　·　<color=#ecd596>行动力:{2}</color>　(金色圆标为所需行动力)",
-                              game().tm->get_date_string(), game().now_stay_place()->name, game().now_ac_point));
+    footer_->set(
+        text::format("{0}　·　{1}　·　<color=#ecd596>行动力:{2}</color>　(金色圆标是按下就花的行动力,事中或另有花费)",
+                     game().tm->get_date_string(), game().now_stay_place()->name, game().now_ac_point));
 }
 
 void ac_plane::creat_ac_button(ui::node& column, const offered_action& offer) {
@@ -52,7 +53,7 @@ void ac_plane::creat_ac_button(ui::node& column, const offered_action& offer) {
         if (action_menu::check_can_ac()) offer.take();
         refresh();
     });
-    if (offer.cost > 0) row.badge(std::to_string(offer.cost));
+    if (offer.shown_cost() > 0) row.badge(std::to_string(offer.shown_cost()));
 }
 
 }  // namespace qingya

@@ -39,7 +39,8 @@ void ez_place_plane::rebuild() {
         const ui::point offset = positions.at(index++);
         const ui::rect sign = ui::rect::around(middle + ui::point{offset.x, -offset.y}, 280, ui::theme::touch);
         add<ui::image>({sign.center().x - 14, sign.bottom() - 2, 28, 50}, paint_post);
-        add<ui::button>(sign, offer.caption, [offer] { offer.take(); }).accent(ui::theme::gold);
+        auto& button = add<ui::button>(sign, offer.caption, [offer] { offer.take(); }).accent(ui::theme::gold);
+        if (offer.shown_cost() > 0) button.badge(std::to_string(offer.shown_cost()));
     }
 }
 

@@ -14,7 +14,7 @@ bool is_ideograph(char32_t code) { return code >= 0x4e00 && code <= 0x9fa5; }
 set_name_plane::set_name_plane() : window("尊姓大名", 1100, 560) {
     closable(false);
     ui::rect page = area().inset(60, 0);
-    add<ui::label>(page.cut_top(90), "只可填写汉字,留空则随机取名").muted().centered();
+    add<ui::label>(page.cut_top(90), "只可填写汉字,都留空即随机取一个男子名").muted().centered();
     ui::rect fields = page.cut_top(110);
     auto& fname_input = add<ui::text_input>(fields.cut_left(340, 32), "姓", 4).accept(is_ideograph);
     auto& lname_input = add<ui::text_input>(fields, "名", 6).accept(is_ideograph);

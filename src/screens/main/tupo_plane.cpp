@@ -109,7 +109,7 @@ void tupo_plane::show_prospect() {
     report_->add<ui::heading>(breakthrough::track_caption(*breakthrough::chosen_track()));
     report_->add<ui::bar>(held.value >= held.required() ? ui::theme::jade : ui::theme::cinnabar)
         .set(held.value, held.cap,
-             text::format("{0} {1}/{2}(需{3})", held.name, text::fixed(held.value, 0), held.cap,
+             text::format("{0} {1}/{2}(需{3})", held.name, text::approximate(held.value), held.cap,
                           text::approximate(held.required())))
         .sized(0, 46);
     report_->add<key_word_label>(32).set_string(breakthrough::process_tupo_text().tupo_text, true, false);

@@ -97,8 +97,9 @@ void home_plane::open_home_chest() {
 void home_plane::open_character_change_plane() {
     const home& estate = *game().player_home;
     const bool is_crowded = count_of(estate.home_npc) > estate.get_reside_num();
-    home_reside_num_title_->set(estate_care::residents_title() +
-                                (is_crowded ? "　<size=30><color=#e5533d>别院不够住了</color></size>" : ""));
+    home_reside_num_title_->set(
+        estate_care::residents_title() +
+        (is_crowded ? "　<size=30><color=#e5533d>别院不够住了:无床者每月好感-50,过低便离家出走</color></size>" : ""));
     list_people(*home_character_transform_, estate.home_npc, "同行");
     list_people(*player_character_transform_, game().partners, "入住");
 }

@@ -23,12 +23,15 @@ store_plane::store_plane() : window("商店", 2260, 1020) {
 
     ui::rect footer = shelves.cut_bottom(96);
     footer.w -= ui::scroll_view::gutter + 4;
-    add<ui::button>(footer.cut_right(300), "购买").primary().on_press([this] {
-        store_->buy(select_good_, [this] {
-            player_obd_->update_small_label(-1);
-            refresh();
+    add<ui::button>(footer.cut_right(300), "购买")
+        .primary()
+        .badge(std::to_string(store::purchase_ac_cost))
+        .on_press([this] {
+            store_->buy(select_good_, [this] {
+                player_obd_->update_small_label(-1);
+                refresh();
+            });
         });
-    });
     selection_text_ = &add<ui::label>(footer.inset(8, 0));
     offers_ = &add<item_grid>(shelves, shelves.h / 5);
 
