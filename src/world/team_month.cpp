@@ -8,7 +8,6 @@
 #include "core/ids/event.hpp"
 #include "core/ids/life_skill.hpp"
 #include "core/ids/npc.hpp"
-#include "core/ids/place.hpp"
 #include "core/power_rank.hpp"
 #include "platform/random.hpp"
 #include "platform/text.hpp"
@@ -39,7 +38,7 @@ const std::vector<undertaking> sword_undertakings = {
          "与岚州境内的部分小门派进行了一次联合训练,通过切磋和交流,不仅加深了与友派的关系,还使得弟子们的修为普遍提升了(宗门弟子修为+10)",
      .log_line = "你因为宗门行动修为+10",
      .cultivation = 10},
-    {.news = "指派部分弟子为要突破的同门护法,助其心剑突破。"},
+    {.news = "指派部分弟子为万剑山庄要突破的弟子护法使其心剑突破。"},
     {.news = "指派部分弟子追击背叛宗门的弟子。"},
     {.news = "指派弟子去山下除魔卫道,在凡人中留下了较好的映像。", .reputation = 500},
     {.news = "举办了一场门派内的诗歌大会,弟子们在诗词歌赋中领悟了剑法的真谛,并且陶冶了情操。(宗门弟子道义+2, 剑意+4)",
@@ -165,9 +164,6 @@ void team::jianyi_month_activaty() {
     switch (game().tm->now_month) {
         case 3: return add_near_list("开启对外招收新弟子的大门。经过严格的选拔,一批有潜力的新人加入了门派。");
         case 4:
-            // The villa may have been razed by the sword demon.
-            if (!contains(game().place_entitys, place_id::sword_villa))
-                return add_near_list("为新入门的弟子们各发一把练习剑,由师兄们领着在石阶上练了一个月的入门十三式。");
             return add_near_list(
                 "带领部分需要的新入门的弟子们前往万剑山庄学习铸剑之术。在山庄的指导下,每位新弟子都铸造了一把锋利的练习剑,为日后打造心剑打下基础。");
         default: return undertake(*this, rng::pick(sword_undertakings));
