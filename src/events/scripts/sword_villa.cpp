@@ -17,7 +17,7 @@ constexpr const char* without_token =
 
 constexpr const char* without_herbs =
     "他接过令牌,用指甲弹了弹,听过了声,又摊开另一只手:“料呢？”见你发愣,他叹了口气,把令牌塞还给你,"
-    "“心剑不吃凡铁,得拿五件灵宝去喂,喂什么成色,出什么成色。凑齐了再来,炉子跑不了。”";
+    "“心剑不吃凡铁,得拿五件灵宝去喂,五件的成色加在一处,便是剑的成色。凑齐了再来,炉子跑不了。”";
 
 constexpr int herbs_for_a_sword = 5;
 constexpr float damage_step = 0.05f;
