@@ -55,9 +55,9 @@ std::string heavy_wound_info(const buff& wound) {
 
 // Doubled past rank 4, the wine asks for no points at all, and then it stirs nothing.
 std::string taochan_wine_info(const buff& wine) {
-    const float points_per_stack = 90 - 10 * wine.value0;
-    if (points_per_stack <= 0) return "逃禅酒的后劲太烈,反倒压住了气血:花费行动力不再积累醉意。";
-    return text::replace_all(wine.info, "value", text::number(points_per_stack));
+    const int points = wine.wine_points_per_layer();
+    if (points <= 0) return "逃禅酒的后劲太烈,反倒压住了气血:花费行动力不再积累醉意。";
+    return text::replace_all(wine.info, "value", std::to_string(points));
 }
 
 }  // namespace
@@ -65,6 +65,8 @@ std::string taochan_wine_info(const buff& wine) {
 ref<buff> buff::get_by_id(int id) { return textasset_datas::record<ref<buff>>("buff", id); }
 
 std::vector<ref<buff>> buff::get_list() { return clone(textasset_datas::records<ref<buff>>("buff")); }
+
+int buff::wine_points_per_layer() const { return 90 - 10 * to_int(value0); }
 
 std::string buff::get_buff_info() const {
     switch (id) {

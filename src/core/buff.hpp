@@ -25,6 +25,8 @@ struct buff {
     static std::vector<ref<buff>> get_list();
 
     std::string get_buff_info() const;
+    // 逃禅酒: the action points that stir one layer of 醉意; none stir it when this is 0 or less.
+    int wine_points_per_layer() const;
     // One month of this status on its holder, who may die of it.
     void run(ref<character> c);
 };

@@ -30,7 +30,7 @@ void work_out(character& player, int point) {
 void feel_the_wine(character& player, int point) {
     const auto wine = player.find_buff(buff_id::taochan_wine);
     if (!wine) return;
-    const int points_per_stack = 90 - 10 * to_int(wine->value0);
+    const int points_per_stack = wine->wine_points_per_layer();
     const int stacks = points_per_stack > 0 ? point / points_per_stack : 0;
     if (stacks < 1) return;
     player.add_buff(buff_id::drunk, static_cast<float>(stacks));
