@@ -90,7 +90,7 @@ void end_search(event_entity& window) {
 void meet_candidate(event_entity& window) {
     const auto player = window.player;
     if (player->spouse >= 1 || game().spider_spous_pool.empty()) {
-        return refuse(window, "你觉得自己再这个世界生活的很充实。");
+        return refuse(window, "你觉得自己在这个世界生活得很充实。");
     }
     auto& candidates = game().yishu_library;
     if (player->get_data(searching_key) == 0) candidates.clear();
