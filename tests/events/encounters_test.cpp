@@ -16,6 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class encounters : public story_test {
 protected:
@@ -87,8 +88,11 @@ TEST_F(encounters, silk_is_spun_and_sold_ten_bolts_at_a_time) {
 TEST_F(encounters, a_spider_bride_sees_three_candidates_and_may_spare_the_last) {
     become_spider(gender::female);
     show(event_id::spouse_search);
+    EXPECT_THAT(shown_text(), HasSubstr("找上门来"));
     press("下一个");
+    EXPECT_THAT(shown_text(), Not(HasSubstr("找上门来")));
     press("下一个");
+    EXPECT_THAT(shown_text(), HasSubstr("末一位"));
     EXPECT_THAT(captions(), ElementsAre("就这个", "算了,不结婚了"));
     press("就这个");
     press("压下本能");
