@@ -14,6 +14,7 @@
 namespace qingya {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -34,6 +35,14 @@ TEST_F(encounters, the_storyteller_is_recognised_the_second_time) {
     EXPECT_THAT(shown_text(), HasSubstr("你在街上闲逛"));
     show(event_id::storyteller_1);
     EXPECT_THAT(shown_text(), HasSubstr("你居然又遇见"));
+}
+
+TEST_F(encounters, the_blood_master_corrects_the_storyteller_only_while_he_lives) {
+    show(event_id::storyteller_1);
+    EXPECT_THAT(shown_text(), HasSubstr("三十八副"));
+    character_tool::remove_npc(npc_id::wandering_master);
+    show(event_id::storyteller_1);
+    EXPECT_THAT(shown_text(), AllOf(HasSubstr("三十六副挽联"), Not(HasSubstr("三十八副"))));
 }
 
 TEST_F(encounters, the_false_treasure_is_had_only_for_ten_silver) {
