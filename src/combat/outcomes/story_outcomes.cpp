@@ -120,6 +120,17 @@ void bring_ice_leaf_home(outcome& end) {
     game().tam->process_task(task_id::find_ice_heart_leaf);
 }
 
+// The crevice is lost to whoever runs, so the search ends here rather than at the deadline, which would blame the
+// player for never having gone.
+void flee_ice_leaf_guardian(outcome& end) {
+    end.tell(
+        "你一路退到石缝口,藤蔓追着你的脚后跟扎进冰里。滚出洞外再回头,崖上只剩一道结霜的旧痕,手按上去是实心的石头。"
+        "你沿着北崖找了三天,再没见到那股白气。\n"
+        "第四天,一只纸鸢找到了你:一位在外游历的同门路过方丈,已经采回一片冰心叶,清荷的烧退了。"
+        "末尾是师父的字,只有一行:“人没事就好。”");
+    game().tam->remove_task(task_id::find_ice_heart_leaf);
+}
+
 const endings pursuer = {leading_to(event_id::pursuer_aftermath), leading_to(event_id::pursuer_aftermath)};
 const endings mechanical_beast = {stop_mechanical_beast, offer_rematch, offer_rematch};
 
@@ -139,7 +150,8 @@ const table story_fights = {
     {event_id::mechanical_beast_rematch, mechanical_beast},
     {event_id::grass_monsters, {search_herb_gatherer, feed_grass_monsters}},
     {event_id::spouse_fight, {survive_wedding_night, eaten_on_wedding_night}},
-    {event_id::ice_leaf_guardian, {bring_ice_leaf_home, dying("你被树妖的藤蔓穿心而死。", "奇形树妖")}},
+    {event_id::ice_leaf_guardian,
+     {bring_ice_leaf_home, dying("你被树妖的藤蔓穿心而死。", "奇形树妖"), flee_ice_leaf_guardian}},
 };
 
 }  // namespace qingya::outcomes
