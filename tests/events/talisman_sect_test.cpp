@@ -26,6 +26,7 @@ TEST_F(talisman_sect, the_ferryman_waits_until_the_applicant_is_strong_enough) {
     }
     player->water = 10;
     show(event_id::ferryman_again);
+    EXPECT_THAT(shown_text(), HasSubstr("木牌")) << "the boat that the crossing sails in";
     for (const char* caption : {"前往遥苍", "跳上岛", "吃饭", "土符", "捧起来"}) press(caption);
     EXPECT_EQ(player->team, team_type::yaocang);
     EXPECT_EQ(game().now_place, place_id::talisman_sect);
