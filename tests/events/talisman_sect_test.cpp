@@ -12,6 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using talisman_sect = story_test;
 
 TEST_F(talisman_sect, the_ferryman_waits_until_the_applicant_is_strong_enough) {
@@ -25,6 +26,7 @@ TEST_F(talisman_sect, the_ferryman_waits_until_the_applicant_is_strong_enough) {
     }
     player->water = 10;
     show(event_id::ferryman_again);
+    EXPECT_THAT(shown_text(), HasSubstr("木牌")) << "the boat that the crossing sails in";
     for (const char* caption : {"前往遥苍", "跳上岛", "吃饭", "土符", "捧起来"}) press(caption);
     EXPECT_EQ(player->team, team_type::yaocang);
     EXPECT_EQ(game().now_place, place_id::talisman_sect);
@@ -75,6 +77,37 @@ TEST_F(talisman_sect, the_foundlings_story_waits_for_the_player_to_come_home) {
     press("进屋");
     finish_talk();
     EXPECT_EQ(shown_id(), event_id::foundling_pearl);
+}
+
+// The crevice closes behind whoever runs from its guardian, so the search is over then and there: the deadline, whose
+// text blames a player who never went, must not come after it.
+TEST_F(talisman_sect, running_from_the_leafs_guardian_ends_the_search_without_blame) {
+    join(team_type::yaocang);
+    character_tool::creat_npc(npc_id::talisman_foundling);
+    show(event_id::foundling_ill);
+    press("确定");
+    ASSERT_TRUE(game().tam->contains(task_id::find_ice_heart_leaf));
+    const int master_liking = character_tool::find_character_by_id(npc_id::talisman_master)->get_heart_value(0);
+
+    go_to(place_id::fangzhang_island);
+    show(event_id::ice_leaf_search);
+    press("会一会");
+    press("斩了");
+    end_battle(battle_result::fled);
+    std::string read;
+    for (int month = 0; month < 4; ++month) {
+        for (int step = 0; window() && step < 20; ++step) {
+            read += shown_text();
+            press_first();
+        }
+        game().remove_ac_point(game().now_ac_point + 1);
+        frames().settle();
+    }
+    EXPECT_FALSE(game().tam->contains(task_id::find_ice_heart_leaf));
+    EXPECT_THAT(read, HasSubstr("清荷的烧退了"));
+    EXPECT_THAT(read, Not(HasSubstr("迟迟未到")));
+    EXPECT_EQ(team::player_team()->member_gongxian.at(0), 0);
+    EXPECT_EQ(character_tool::find_character_by_id(npc_id::talisman_master)->get_heart_value(0), master_liking);
 }
 
 TEST_F(talisman_sect, the_caves_leaves_ripen_in_six_years_and_one_at_hand_saves_the_search) {

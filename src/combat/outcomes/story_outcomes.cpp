@@ -108,7 +108,8 @@ void bring_ice_leaf_home(outcome& end) {
         "树妖拦腰折断,缠在洞口的藤蔓一根根松了开来。你在它的残躯里摸到一截温热的木心,敲之有琴音,竟是一段梧桐木。"
         "你顾不上细看,摘了冰心叶便往回赶。\n"
         "师父把叶心那粒冰按在清荷的眉间,守了整整一夜。天亮时她睫毛一颤,睁眼头一句话是问她采的花给师父了没有。"
-        "师父说收到了,很好看。他起身时扶了一下桌角,路过你身边,在你肩上按了很久。(宗门贡献+20,获得梧桐木*1)");
+        "师父说收到了,很好看。他起身时扶了一下桌角,路过你身边,在你肩上按了很久。" +
+        std::string(end.player->team == team_type::yaocang ? "(宗门贡献+20,获得梧桐木*1)" : "(获得梧桐木*1)"));
     give_item(item_type::lingbao, lingbao_id::parasol_wood);
     earn_contribution(team_type::yaocang, 20);
     end.tell(
@@ -118,6 +119,17 @@ void bring_ice_leaf_home(outcome& end) {
     map_tool::unlock_map(place_id::cold_cave);
     game().tm->add_time_event(false, 6, event_id::foundling_return);
     game().tam->process_task(task_id::find_ice_heart_leaf);
+}
+
+// The crevice is lost to whoever runs, so the search ends here rather than at the deadline, which would blame the
+// player for never having gone.
+void flee_ice_leaf_guardian(outcome& end) {
+    end.tell(
+        "你一路退到石缝口,藤蔓追着你的脚后跟扎进冰里。滚出洞外再回头,石缝已经合上了,崖上只剩一道结霜的旧痕,"
+        "白气还丝丝地从石头里渗出来,手按上去却是实心的。你沿着北崖找了三天,再没找到第二条缝。\n"
+        "第四天,一只纸鸢找到了你:一位在外游历的同门路过方丈,已经采回一片冰心叶,清荷的烧退了。"
+        "末尾是师父的字,只有一行:“人没事就好。”");
+    game().tam->remove_task(task_id::find_ice_heart_leaf);
 }
 
 const endings pursuer = {leading_to(event_id::pursuer_aftermath), leading_to(event_id::pursuer_aftermath)};
@@ -139,7 +151,8 @@ const table story_fights = {
     {event_id::mechanical_beast_rematch, mechanical_beast},
     {event_id::grass_monsters, {search_herb_gatherer, feed_grass_monsters}},
     {event_id::spouse_fight, {survive_wedding_night, eaten_on_wedding_night}},
-    {event_id::ice_leaf_guardian, {bring_ice_leaf_home, dying("你被树妖的藤蔓穿心而死。", "奇形树妖")}},
+    {event_id::ice_leaf_guardian,
+     {bring_ice_leaf_home, dying("你被树妖的藤蔓穿心而死。", "奇形树妖"), flee_ice_leaf_guardian}},
 };
 
 }  // namespace qingya::outcomes

@@ -80,7 +80,7 @@ std::string mulians_remark(int reputation_level) {
 
 void choose_region(event_entity& window) {
     const auto agency = organization::find(organization_type::weisheng);
-    if (!agency) return refuse(window, "镖局的大门上了锁,旗杆光秃秃的,这里已经没有镖可走了。");
+    if (!agency) return refuse(window, "威胜镖局已经散了伙,再没有镖可走了。");
 
     const int level = character::world_effect_level_of(agency->world_effect);
     if (mulian()) window.this_event.info += mulians_remark(level);

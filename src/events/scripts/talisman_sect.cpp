@@ -10,7 +10,10 @@ namespace {
 constexpr const char* ferryman_agrees =
     "\n你手背上那只茶水画的小船忽然一凉,浮了出来。老者瞥见,笑了:“原来是谢先生荐来的少侠。他还是拿茶当墨使？”"
     "他搭了搭你的脉,点点头,从腰间解下一枚磨得发亮的木牌,随手丢进空船位里。木牌沾水便长,生出龙骨,生出船舷,"
-    "末了噗地撑开一面打着补丁的帆。\n“上来罢。岛这几日往北漂了,咱们得追上一个月。”";
+    "末了噗地撑开一面打着补丁的帆。\n“上来罢。岛这几日又漂远了,咱们得追上一个月。”";
+constexpr const char* ferryman_agrees_at_last =
+    "水纹荡到你脚边,停了。老者把碗倒扣在栈板上,这才回过头来:“这回够了。”他从腰间解下一枚磨得发亮的木牌,"
+    "随手丢进空船位里。木牌沾水便长,生出龙骨,生出船舷,末了噗地撑开一面打着补丁的帆。\n“上来罢,岛又漂远了。”";
 
 constexpr const char* first_too_advanced =
     "\n“少侠我知道你的来意,一般人可不知道我的身份。可惜的是你已经在其他的道路上有了更深的见解,不再适合加入遥苍派了。”(最大境界不超过一阶)";
@@ -53,7 +56,10 @@ void meet_ferryman(event_entity& window) {
 }
 
 void return_to_ferryman(event_entity& window) {
-    if (can_bear_crossing()) return offer_crossing(window);
+    if (can_bear_crossing()) {
+        window.this_event.info += ferryman_agrees_at_last;
+        return offer_crossing(window);
+    }
     if (is_too_advanced()) return turn_away(window, now_too_advanced);
     window.this_event.info = still_too_weak;
 }
