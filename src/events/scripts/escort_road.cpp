@@ -45,7 +45,7 @@ void lose_part_of_load(event_entity&) {
 void answer_call_to_rest(event_entity& window) {
     window.add_listener(0, [] {
         tell_next(
-            "行进半月,你也早已疲惫不堪。你的附议伴随着几名其它镖师的附和声传入镖头耳中。镖头沉吟片刻,决定原地休整数日(行动力消耗+20%)",
+            "行进半月,你也早已疲惫不堪。你的附议伴随着几名其他镖师的附和声传入镖头耳中。镖头沉吟片刻,决定原地休整数日(行动力消耗+20%)",
             pen_name::ysmer);
         scale_cost(1.2f);
     });
