@@ -3,7 +3,9 @@
 #include "core/ids/method.hpp"
 #include "core/scene_state.hpp"
 #include "events/scripts/script_tools.hpp"
+#include "support/memberships.hpp"
 #include "support/story_test.hpp"
+#include "world/place_entity.hpp"
 #include "world/time_manager.hpp"
 
 namespace qingya {
@@ -11,6 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class cultivation_events : public story_test {
 protected:
@@ -111,6 +114,22 @@ TEST_F(cultivation_events, a_failed_talisman_breakthrough_weakens_the_talisman_i
     talisman->set_data("use_value", 200);
     show(event_id::breakthrough_failure);
     EXPECT_FLOAT_EQ(talisman->use_value(), 160);
+}
+
+TEST_F(cultivation_events, the_sword_breakthroughs_promise_a_heart_sword_only_while_the_villa_can_forge_one) {
+    join(team_type::jianyi);
+    show(event_id::sword_breakthrough_mode);
+    EXPECT_THAT(shown_text(), HasSubstr("日后在万剑山庄铸出的心剑便更利一分"));
+
+    const auto villa = game().place_entitys.at(place_id::sword_villa);
+    villa->remove_event_by_id(event_id::heart_sword_forge);  // forged already
+    show(event_id::sword_breakthrough_mode);
+    EXPECT_THAT(shown_text(), HasSubstr("这口剑只能养在心里"));
+    EXPECT_THAT(shown_text(), Not(HasSubstr("铸出的心剑")));
+
+    game().place_entitys.erase(place_id::sword_villa);  // burnt
+    show(event_id::sword_breakthrough_mode);
+    EXPECT_THAT(shown_text(), HasSubstr("这口剑只能养在心里"));
 }
 
 TEST_F(cultivation_events, each_button_devours_its_own_corpse_source) {

@@ -59,7 +59,7 @@ TEST_F(battle_screen_test, a_first_battle_is_taught_and_won_by_presses) {
         wait_for_turn();
         play("press 功法\npress 返回\npress 功法\npress " + blow + "\npress 上仙化身");
     }
-    play("expect 战斗胜利！\npress 确定\nexpect 化身散作一地花瓣");
+    play("expect 战斗胜利！\npress 确定\nexpect 随即散作一地花瓣");
     EXPECT_FALSE(user.shows("上仙试炼"));
     EXPECT_FALSE(user.can_press("暂停"));
 }
