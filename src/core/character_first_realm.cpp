@@ -28,7 +28,7 @@ void sell_map(int place, map_type region, int copper) {
 void reach_second_realm(character& player) {
     game().add_random_event(event_id::dead_physician, static_cast<int>(map_type::xuanzhou));
     tell_later(
-        "你听说山海司本部内院有一个紧急公告在发布,前段时间还听其他同道说起过那位绘制灵力地图的老者有新的适合二阶修士的灵力地图在售卖.有空的话不妨去山海司本部内院看看吧。");
+        "你听说山海司本部内院有一个紧急公告在发布,前段时间还听其他同道说起过那位绘制灵力地图的老者有新的适合二阶修士的灵力地图在售卖。有空的话不妨去山海司本部内院看看吧。");
     sell_map(place_id::water_marsh, map_type::xuanzhou, 60);
     if (!offers(place_id::shanhai_office, event_id::hunting_notice)) {
         ac_event::add_map(place_id::shanhai_office, "紧急公告", event_id::urgent_notice, 10, true);
