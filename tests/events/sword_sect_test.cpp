@@ -144,6 +144,21 @@ TEST_F(sword_sect, the_thunder_undoes_the_demons_hold_however_it_began) {
     }
 }
 
+TEST_F(sword_sect, the_toad_is_faced_alone_once_the_senior_sister_is_gone) {
+    show(event_id::toad_demon);
+    EXPECT_THAT(captions(), ::testing::ElementsAre("与师姐一同拔剑"));
+    EXPECT_THAT(shown_text(), HasSubstr("沈听霜好感+10"));
+
+    character_tool::remove_npc(npc_id::sword_senior_sister);
+    for (const int id : {event_id::toad_demon, event_id::toad_demon_rematch}) {
+        show(id);
+        EXPECT_FALSE(text::contains(shown_text(), "师姐忽然")) << id;
+        EXPECT_FALSE(text::contains(shown_text(), "她把炭枝")) << id;
+    }
+    show(event_id::toad_demon);
+    EXPECT_THAT(captions(), ::testing::ElementsAre("独自拔剑"));
+}
+
 // Some years of the sect's news, as its members read it.
 std::string years_of_sect_news() {
     team& sect = *game().teams.at(team_type::jianyi);

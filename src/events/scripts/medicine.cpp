@@ -22,6 +22,11 @@ void count_up(const char* key) { game().set_temp_value(key, static_cast<float>(c
 ref<life_skill> medicine() { return game().player->find_life_skill(life_skill_id::medicine); }
 
 void open_clinic(event_entity& window) {
+    if (!game().is_in_city()) {
+        window.this_event.info =
+            "你在路边摆好脉枕,研开了墨。这一带人烟稀少,等到日头偏西,才有个赶路的人在摊前放下担子,"
+            "犹豫了半晌,挨着凳子边坐下。";
+    }
     game().set_temp_value(cured_key, 0);
     game().set_temp_value(patient_key, 0);
     medicine()->creat_yishu_library();
