@@ -11,9 +11,14 @@ constexpr const char* way_to_the_forge =
     "你来到万剑山庄,沿着指示牌,找到了试剑台的所在。台后便是铸心剑的小炉,炉火是青白色的,一点声响也没有。"
     "守炉的老铸师眉毛早燎光了,看也不看你,只摊开一只手:“铸剑令。”\n";
 
+// Only a disciple is told where to earn a token.
 constexpr const char* without_token =
     "你在身上摸了一遍,只好照实说没有。那只手便收了回去。“这炉火点一回,要烧掉山庄半年的炭,所以只认令,不认人。"
     "回你们剑一阁拿贡献换去,顺便备上五件灵宝。”他翻了个身,你只得告辞。";
+
+constexpr const char* without_token_for_outsider =
+    "你在身上摸了一遍,只好照实说没有。那只手便收了回去。“这炉火点一回,要烧掉山庄半年的炭,所以只认令,不认人。”"
+    "他翻了个身,你只得告辞。";
 
 constexpr const char* without_herbs =
     "他接过令牌,用指甲弹了弹,听过了声,又摊开另一只手:“料呢？”见你发愣,他叹了口气,把令牌塞还给你,"
@@ -53,7 +58,9 @@ void approach_forge(event_entity& window) {
     const bag& pack = *window.player->this_bag;
     const bool has_token = pack.contains_item(item_type::wupin, wupin_id::forging_token);
     if (has_token && herbs_in(pack) >= herbs_for_a_sword) return;
-    refuse(window, std::string(way_to_the_forge) + (has_token ? without_herbs : without_token));
+    const bool is_disciple = window.player->team == team_type::jianyi;
+    const char* refusal = has_token ? without_herbs : is_disciple ? without_token : without_token_for_outsider;
+    refuse(window, std::string(way_to_the_forge) + refusal);
     window.skip_tail();
 }
 
