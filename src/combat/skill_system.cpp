@@ -131,7 +131,7 @@ void skill_system::add_process(float value) {
     const std::optional<float> cap = process_cap(*this);
     if (level >= max_level || !cap || now_process <= *cap) return;
     now_process = *cap;
-    master->tell(_name() + "已经修练至当前阶段大成,只有突破后才能继续修炼");
+    master->tell(_name() + "已经修炼至当前阶段大成,只有突破后才能继续修炼");
 }
 
 void skill_system::level_up() {

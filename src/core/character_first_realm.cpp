@@ -35,7 +35,7 @@ void reach_second_realm(character& player) {
     }
     if (player.has_combo(combo_id::street_boss)) {
         tell_later(
-            "在你成功突破之时也是你与几个小弟道别之日,那日你们在月适楼喝的天昏地暗,烂醉如泥。忆起往昔无不落泪,可惜你执意要走修行之路,你的这几个小弟确是平平无奇的普通人,你们终究不是一条路上的,不如就此别过......");
+            "在你成功突破之时也是你与几个小弟道别之日,那日你们在月适楼喝得天昏地暗,烂醉如泥。忆起往昔无不落泪,可惜你执意要走修行之路,你的这几个小弟确是平平无奇的普通人,你们终究不是一条路上的,不如就此别过......");
     }
     if (player.find_skill_system_by_id(method_id::drinking) &&
         !offers(place_id::winery, event_id::winery_master_visit)) {

@@ -68,7 +68,7 @@ void character::add_life_skill_exp(int id, int exp) {
     if (trade->exp <= threshold) return;
     trade->exp -= threshold;
     ++trade->level;
-    tell(text::format("你的生活技能{0}已到达到{1}级", trade->name, trade->level), tips_type::life_skill);
+    tell(text::format("你的生活技能{0}已达到{1}级", trade->name, trade->level), tips_type::life_skill);
     if (is_player() && id == life_skill_id::medicine) become_known_as_physician(*this, trade->level);
 }
 

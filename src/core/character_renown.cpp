@@ -84,7 +84,7 @@ int character::world_effect_level_of(int reputation) {
 
 std::string character::world_effect_name_of(int level) {
     constexpr std::array fame = {"默默无名", "崭露头角", "锋芒毕露", "声名远扬", "显赫一方", "誉满九州"};
-    constexpr std::array infamy = {"声明不彰", "无声小恶", "声名狼藉", "恶贯满盈", "小儿止啼", "遗臭万年"};
+    constexpr std::array infamy = {"声名不彰", "无声小恶", "声名狼藉", "恶贯满盈", "小儿止啼", "遗臭万年"};
     if (level == 0 || std::abs(level) > top_level) return fame[0];
     return level > 0 ? fame[level - 1] : infamy[-level - 1];
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr int death_row_months = 10000000;
 
 void find_purse(event_entity& window) {
-    window.this_event.add_tips("你后面在路上拾得一袋铜钱,等了许久无人来领便归为己(获得一袋铜钱)");
+    window.this_event.add_tips("你后面在路上拾得一袋铜钱,等了许久无人来领便归为己有(获得一袋铜钱)");
     const auto purse = item::get_item_by_id(item_type::wupin, wupin_id::purse);
     purse->num = 1;
     purse->set_data(item_key::use_value, static_cast<float>(rng::range(5, 30)));

@@ -52,7 +52,7 @@ void decide_raid(home& estate) {
     } else {
         plunder(estate);
         report += "想要入侵你的家园,不幸的是";
-        report += estate.home_npc.empty() ? "你的家园并没有人驻守,被妖物们破坏的不轻"
+        report += estate.home_npc.empty() ? "你的家园并没有人驻守,被妖物们破坏得不轻"
                                           : "留在家园的伙伴们全力奋战仍是不敌,家园受到了不小的损失,伙伴们也受了些伤";
     }
     game_tips::update_text(report, tips_type::home);

@@ -35,7 +35,7 @@ void write_pill_order(task& order) {
     const int realm = game().player->max_rank();
     const int rank = std::clamp(rng::between(realm - 1, realm + 1), 1, 6);
     const std::string pill = ask_for(order, item_type::danyao, rng::pick(game().danshu), rank);
-    order.info = "最近有人求购一枚" + pill + ",不知有那位丹师有空炼制。";
+    order.info = "最近有人求购一枚" + pill + ",不知有哪位丹师有空炼制。";
     order.simple_text = "上交一枚" + pill;
     order.max_process = 1;
     order.rewards.emplace_back(event_reward_type::organization_gongxian, std::to_string(rank));

@@ -82,7 +82,7 @@ void sword_demon_strikes(bool is_disciple) {
     } else if (game().setting->jianyi_jianmo_destory) {
         strike_seen_from_afar();
     } else {
-        tell_next("你听说剑一阁最近在万剑山庄挫败了剑魔想要袭击万剑山庄的计划,剑魔被打的落荒而逃......");
+        tell_next("你听说剑一阁最近在万剑山庄挫败了剑魔想要袭击万剑山庄的计划,剑魔被打得落荒而逃......");
     }
 }
 

@@ -43,7 +43,7 @@ const std::vector<undertaking> sword_undertakings = {
      .cultivation = 10},
     {.news = "指派部分弟子为万剑山庄要突破的弟子护法使其心剑突破。", .needs_villa = true},
     {.news = "指派部分弟子追击背叛宗门的弟子。"},
-    {.news = "指派弟子去山下除魔卫道,在凡人中留下了较好的映像。", .reputation = 500},
+    {.news = "指派弟子去山下除魔卫道,在凡人中留下了较好的印象。", .reputation = 500},
     {.news = "举办了一场门派内的诗歌大会,弟子们在诗词歌赋中领悟了剑法的真谛,并且陶冶了情操。(宗门弟子道义+2, 剑意+4)",
      .log_line = "你因为宗门行动道义+2, 剑意+4",
      .sword_intent = 4,

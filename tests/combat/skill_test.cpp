@@ -40,7 +40,7 @@ TEST_F(methods, progress_is_capped_below_the_last_stage_and_stages_stop_at_six) 
     const ref<skill_system> method = follow(player, method_id::sword_body, 5);
     method->add_process(1e9f);
     EXPECT_EQ(method->now_process, method->max_process.at(4));
-    EXPECT_TRUE(screens.logged("已经修练至当前阶段大成"));
+    EXPECT_TRUE(screens.logged("已经修炼至当前阶段大成"));
 
     skill_system::make_level_up(method, 9);
     method->level_up();

@@ -142,7 +142,7 @@ TEST_F(character_test, a_deed_is_weighed_against_the_present_bounty) {
 }
 
 TEST_F(character_test, reputation_titles_follow_size_and_sign) {
-    const std::pair<int, const char*> cases[] = {{-99, "默默无名"},  {-100, "声明不彰"},   {999, "默默无名"},
+    const std::pair<int, const char*> cases[] = {{-99, "默默无名"},  {-100, "声名不彰"},   {999, "默默无名"},
                                                  {1000, "崭露头角"}, {-50000, "小儿止啼"}, {1000000, "誉满九州"}};
     for (const auto& [reputation, title] : cases) {
         player->world_effect = reputation;

@@ -14,8 +14,10 @@
 namespace qingya {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class encounters : public story_test {
 protected:
@@ -33,6 +35,14 @@ TEST_F(encounters, the_storyteller_is_recognised_the_second_time) {
     EXPECT_THAT(shown_text(), HasSubstr("你在街上闲逛"));
     show(event_id::storyteller_1);
     EXPECT_THAT(shown_text(), HasSubstr("你居然又遇见"));
+}
+
+TEST_F(encounters, the_blood_master_corrects_the_storyteller_only_while_he_lives) {
+    show(event_id::storyteller_1);
+    EXPECT_THAT(shown_text(), HasSubstr("三十八副"));
+    character_tool::remove_npc(npc_id::wandering_master);
+    show(event_id::storyteller_1);
+    EXPECT_THAT(shown_text(), AllOf(HasSubstr("三十六副挽联"), Not(HasSubstr("三十八副"))));
 }
 
 TEST_F(encounters, the_false_treasure_is_had_only_for_ten_silver) {
@@ -87,8 +97,11 @@ TEST_F(encounters, silk_is_spun_and_sold_ten_bolts_at_a_time) {
 TEST_F(encounters, a_spider_bride_sees_three_candidates_and_may_spare_the_last) {
     become_spider(gender::female);
     show(event_id::spouse_search);
+    EXPECT_THAT(shown_text(), HasSubstr("找上门来"));
     press("下一个");
+    EXPECT_THAT(shown_text(), Not(HasSubstr("找上门来")));
     press("下一个");
+    EXPECT_THAT(shown_text(), HasSubstr("末一位"));
     EXPECT_THAT(captions(), ElementsAre("就这个", "算了,不结婚了"));
     press("就这个");
     press("压下本能");

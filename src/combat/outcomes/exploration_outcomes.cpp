@@ -41,13 +41,13 @@ void fell_saplings(outcome& end) {
     follow_trail(10);
     end.tell(
         "你三下五除二干掉了这些怪叫的树木,可随之而来的是一丝疑惑。这地方的树妖也太多了,植物修炼本身就难,"
-        "跟别提这种灵力浓度并不高的地方(探索度+10)",
+        "更别提这种灵力浓度并不高的地方(探索度+10)",
         pen_name::tovrik);
 }
 
 void run_from_saplings(outcome& end) {
     follow_trail(-10);
-    end.tell("可惜你被树妖打的落荒而逃,先前的部分线索也断了不少。(探索度-10)");
+    end.tell("可惜你被树妖打得落荒而逃,先前的部分线索也断了不少。(探索度-10)");
 }
 
 // Exploration areas
@@ -119,7 +119,7 @@ std::string loot_food() {
 
 std::string loot_purse() {
     area().give_purse();
-    return "一袋铜钱,不只是哪个倒霉蛋死于妖物之手留下的,你将其收入囊中。(获得一袋铜钱)";
+    return "一袋铜钱,不知是哪个倒霉蛋死于妖物之手留下的,你将其收入囊中。(获得一袋铜钱)";
 }
 
 void tell_and_look_for_shard(outcome& end, std::string story) {

@@ -76,7 +76,7 @@ void make_an_enemy(outcome& end) {
     game().teams.at(sect)->change_heart_value(character::player_id, -100);
     if (end.player->team != sect) return;
     end.player->change_team(team_type::none);
-    end.player->tell("你因为攻击同宗人被逐出宗门,并且接下宗门会派人来清理门户！", tips_type::team);
+    end.player->tell("你因为攻击同宗人被逐出宗门,并且接下来宗门会派人来清理门户！", tips_type::team);
     end.player->add_buff(buff_id::sworn_enemy, static_cast<float>(sect));
 }
 

@@ -29,7 +29,7 @@ void subdue_toad(outcome& end) {
 
 void retreat_from_toad(outcome& end) {
     end.tell(
-        "面对不利的局势,师姐果断决定带你撤离战场,幸运的是,蟾妖并未追击。你们找到一处隐蔽之地稍作休息,准备伺机机再战。");
+        "面对不利的局势,师姐果断决定带你撤离战场,幸运的是,蟾妖并未追击。你们找到一处隐蔽之地稍作休息,准备伺机再战。");
     ac_event::add_map(place_id::toad_ravine, "再战", event_id::toad_demon_rematch, 60, true);
 }
 

@@ -40,7 +40,7 @@ void open_consignment_desk(event_entity& window) {
     const int limit = window.player->jipai_limit();
     std::string& info = window.this_event.info;
     if (count == 0) {
-        info = "你想要灵宝什么物品？(只有珍品及以上的灵宝才可寄拍)";
+        info = "你想要寄拍什么物品？(只有珍品及以上的灵宝才可寄拍)";
     } else {
         info = "当前寄拍的物品为：" + item::get_list_string(game().jipai, true);
         window.add_new_select_click("清除寄拍品", withdraw_consignments, event_id::consignment);

@@ -9,8 +9,19 @@ constexpr int copper_in_silver = money_tool::s_c;
 
 void find_something_afterwards(event_entity& window) { window.ordinary_random_event_reward(); }
 
+// The tale of the blood master ends with him in the audience, which needs him alive.
+void end_tale_without_its_villain(std::string& tale) {
+    if (character_tool::is_in_world(npc_id::wandering_master)) return;
+    if (const auto aside = tale.find("\n角落里"); aside != std::string::npos) {
+        tale.replace(aside, std::string::npos,
+                     "\n满堂都笑,说哪有这样客气的魔头。说书人也笑,笑完了却不接赏钱,收起醒木,"
+                     "朝角落那张空桌拱了拱手,才从后门走了。");
+    }
+}
+
 void hear_storyteller(event_entity& window) {
     const std::string met_key = "is_shuoshuren";
+    if (window.this_event.id == event_id::storyteller_1) end_tale_without_its_villain(window.this_event.info);
     window.this_event.info.insert(
         0, game().temp_value.contains(met_key)
                ? "你居然又遇见到那个说书人了,你心中一喜,便随意找了个座位坐下,准备听听他的故事。只听得那个说书人说道："
@@ -169,7 +180,7 @@ void find_dead_herb_gatherer(event_entity& window) {
     });
     window.add_button_click(2, [] {
         tell_next(
-            "这事实在蹊跷,你如此想到。迷失森林本来就危险重重,现在遇到这种事情更是该小心为上,你谨慎的撤了出去,"
+            "这事实在蹊跷,你如此想道。迷失森林本来就危险重重,现在遇到这种事情更是该小心为上,你谨慎的撤了出去,"
             "可在一切准备妥当之后却发现那具尸体消失不见了,地上只有几株青绿色的小草随风摇摆",
             pen_name::quellan);
     });

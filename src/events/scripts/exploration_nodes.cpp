@@ -23,7 +23,7 @@ void change_mp_by_share(float share) { game().player->change_mp(game().player->m
 
 std::string step_into_trap() {
     const int realm = game().player->max_rank();
-    const std::string trap = realm >= 5 ? "却无意间踩到了不只是何等上仙高人布置的灵力大阵,致使你元气大伤。"
+    const std::string trap = realm >= 5 ? "却无意间踩到了不知是何等上仙高人布置的灵力大阵,致使你元气大伤。"
                              : realm < 3 ? "不幸的是你被捕兽夹夹住,废了好大的劲才挣脱出来。"
                                          : "不想得你时运不济,无意间踩到了不知是谁布置的灵力陷阱,元气大伤。";
     change_hp_by_share(-0.2f);
@@ -134,7 +134,7 @@ void trade_shards(int rank, int price) {
         return tell_next("你觉得这是一笔划算的买卖,但是自己身上的石桃碎片不怎么够,只能遗憾离开了。");
     }
     tell_next("你将石桃碎片取出给他,他也信守承诺将" + coloured_rank_name(rank) +
-              "灵宝,你们友好的分开,不知道以后还能不能能再相遇,你这么想着。");
+              "灵宝,你们友好的分开,不知道以后还能不能再相遇,你这么想着。");
     pack->remove_item(item_type::wupin, wupin_id::stone_peach_shard, price);
     run().lingbao_list[rank] += 1;
 }

@@ -67,7 +67,7 @@ struct clinic_day {
 clinic_day judge_day(int cured, int level) {
     switch (cured) {
         case 0:
-            return {1, -10 - 5 * level, "你问诊的几个患者都被你医的病情加重,所幸没有闹出人命来要不然一定会吃官司的"};
+            return {1, -10 - 5 * level, "你问诊的几个患者都被你医得病情加重,所幸没有闹出人命来要不然一定会吃官司的"};
         case 1:
             return {10, -5 - 3 * level,
                     "你凭着你半生不熟的医术医治好了为数不多的幸运者,然而大部分被你医坏的人还是对你相当不满"};

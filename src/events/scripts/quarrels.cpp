@@ -49,7 +49,7 @@ std::string remark_on_fame(const character& victim) {
     const int fame = victim.get_world_effect_level();
     if (fame >= 5) return ",这等名扬九州的人物之死想来会引起轰动,也罢,还是坦然接受接下来的围剿吧";
     if (fame >= 3) return ",你看着因为" + victim.gender_name() + "的影响力增加的悬赏也不禁眉头一紧";
-    if (fame >= 1) return ",幸好这等并不见经传的小人物并不会让你的悬赏增加过高,也算不幸中的万幸吧";
+    if (fame >= 1) return ",幸好这等名不见经传的小人物并不会让你的悬赏增加过高,也算不幸中的万幸吧";
     return "";
 }
 

@@ -90,7 +90,7 @@ void end_search(event_entity& window) {
 void meet_candidate(event_entity& window) {
     const auto player = window.player;
     if (player->spouse >= 1 || game().spider_spous_pool.empty()) {
-        return refuse(window, "你觉得自己再这个世界生活的很充实。");
+        return refuse(window, "你觉得自己在这个世界生活得很充实。");
     }
     auto& candidates = game().yishu_library;
     if (player->get_data(searching_key) == 0) candidates.clear();
@@ -103,10 +103,17 @@ void meet_candidate(event_entity& window) {
     const race kind = rng::pick(spiders);
     candidates = {{met, description, std::string(enum_name(kind)), "", ""}};
 
+    // The record tells how the matchmaker comes; the later candidates find her already there.
+    std::string& info = window.this_event.info;
+    const bool is_last = met >= most_candidates || game().spider_spous_pool.empty();
+    if (met > 1) {
+        info = is_last ? "媒婆把剩下的庚帖拢成一叠,抽出最底下那张:“这是末一位了,再往后,我也没处找去。”她又扯了扯丝:"
+                       : "媒婆也不多劝,把那张庚帖塞回袖里,又扯了扯丝,丝的那一头便另走过来一位:";
+    }
     // Every description ends in 的 already.
-    window.this_event.info += "\n" + description + character::get_race_name(kind);
+    info += "\n" + description + character::get_race_name(kind);
     window.add_select("就这个", event_id::spider_wedding);
-    if (met >= most_candidates || game().spider_spous_pool.empty()) {
+    if (is_last) {
         window.add_select("算了,不结婚了", event_id::spouse_search_ended);
     } else {
         window.add_select("下一个", event_id::spouse_search);
@@ -128,7 +135,7 @@ void hold_wedding(event_entity& window) {
     end_search(window);
     if (window.player->gender == gender::male) {
         window.this_event.info =
-            "喜帐是你们两个一道织的,她织经,你织纬。宾客散尽,洞里只剩一对红烛,你忽然想起一件事:今日来贺喜的长辈全是女眷,"
+            "喜帐是你们两个一道织的,她织经,你织纬。宾客散尽,帐前只剩一对红烛,你忽然想起一件事:今日来贺喜的长辈全是女眷,"
             "竟没有一位叔伯。照族里的旧俗,新郎过了今夜,便是新娘的第一顿饭。都说如今不兴这个了,可她方才在席上一口也没有吃。"
             "此刻她背对着你卸钗环,铜镜里的八只眼睛,有六只在看你。";
         window.add_select("算了吧,相信自己的爱人", event_id::spouse_fight);

@@ -32,7 +32,7 @@ constexpr study talk_with_peers{
                 .sword_intent = 2,
                 .contribution = 1},
     .failure = {.text =
-                    "你将自以为是的见解告知同道,差点使人误入歧途。你开始质疑自己是否真得有剑道天赋。(智力-1,修为-4)",
+                    "你将自以为是的见解告知同道,差点使人误入歧途。你开始质疑自己是否真的有剑道天赋。(智力-1,修为-4)",
                 .cultivation = -4,
                 .intelligence = -1},
 };

@@ -19,7 +19,7 @@ struct workplace {
 };
 
 const workplace& local_workplace() {
-    constexpr const char* strong_back = "你因为身强力壮得你干活的效率增加了[减少20%行动力消耗]";
+    constexpr const char* strong_back = "你因为身强力壮使得你干活的效率增加了[减少20%行动力消耗]";
     static const std::map<int, workplace> by_place = {
         {place_id::hanming_city,
          {"你来到寒明城最大的采石场,你想要干什么呢？", wupin_id::stone, 65, element::strength, strong_back}},
