@@ -8,11 +8,13 @@
 #include "core/ids/event.hpp"
 #include "core/ids/life_skill.hpp"
 #include "core/ids/npc.hpp"
+#include "core/ids/place.hpp"
 #include "core/power_rank.hpp"
 #include "platform/random.hpp"
 #include "platform/text.hpp"
 #include "world/data_manager.hpp"
 #include "world/team.hpp"
+#include "world/world_setting.hpp"
 
 namespace qingya {
 namespace {
@@ -27,6 +29,7 @@ struct undertaking {
     int justice = 0;
     bool only_at_seat = false;
     int reputation = 0;
+    bool needs_villa = false;
 };
 
 const std::vector<undertaking> sword_undertakings = {
@@ -38,7 +41,7 @@ const std::vector<undertaking> sword_undertakings = {
          "与岚州境内的部分小门派进行了一次联合训练,通过切磋和交流,不仅加深了与友派的关系,还使得弟子们的修为普遍提升了(宗门弟子修为+10)",
      .log_line = "你因为宗门行动修为+10",
      .cultivation = 10},
-    {.news = "指派部分弟子为万剑山庄要突破的弟子护法使其心剑突破。"},
+    {.news = "指派部分弟子为万剑山庄要突破的弟子护法使其心剑突破。", .needs_villa = true},
     {.news = "指派部分弟子追击背叛宗门的弟子。"},
     {.news = "指派弟子去山下除魔卫道,在凡人中留下了较好的印象。", .reputation = 500},
     {.news = "举办了一场门派内的诗歌大会,弟子们在诗词歌赋中领悟了剑法的真谛,并且陶冶了情操。(宗门弟子道义+2, 剑意+4)",
@@ -70,6 +73,13 @@ const std::vector<undertaking> talisman_undertakings = {
      .cultivation = 10},
     {.news = "派遣弟子在三仙岛上采集灵宝供宗门炼制符箓使用"},
 };
+
+bool villa_stands() { return contains(game().place_entitys, place_id::sword_villa); }
+
+// The demon's return to the mountain destroys the sect, unless the disciple who killed him there now leads it.
+bool sword_sect_stands() {
+    return !game().setting->jianyi_is_destory || game().player->contains_buff(buff_id::sword_master);
+}
 
 constexpr int highest_junior_rank = 1;
 constexpr int highest_tutored_realm = 4;
@@ -161,12 +171,19 @@ void team::month_run() {
 }
 
 void team::jianyi_month_activaty() {
+    if (!sword_sect_stands()) return;
     switch (game().tm->now_month) {
         case 3: return add_near_list("开启对外招收新弟子的大门。经过严格的选拔,一批有潜力的新人加入了门派。");
         case 4:
+            if (!villa_stands()) return;
             return add_near_list(
                 "带领部分需要的新入门的弟子们前往万剑山庄学习铸剑之术。在山庄的指导下,每位新弟子都铸造了一把锋利的练习剑,为日后打造心剑打下基础。");
-        default: return undertake(*this, rng::pick(sword_undertakings));
+        default: {
+            const bool has_villa = villa_stands();
+            return undertake(*this, rng::pick(filter(sword_undertakings, [has_villa](const undertaking& work) {
+                return has_villa || !work.needs_villa;
+            })));
+        }
     }
 }
 

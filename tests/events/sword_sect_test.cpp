@@ -1,3 +1,4 @@
+#include "core/ids/buff.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/npc.hpp"
 #include "core/ids/place.hpp"
@@ -10,6 +11,7 @@
 #include "world/place_entity.hpp"
 #include "world/task_manager.hpp"
 #include "world/time_manager.hpp"
+#include "world/world_setting.hpp"
 
 namespace qingya {
 namespace {
@@ -140,6 +142,54 @@ TEST_F(sword_sect, the_thunder_undoes_the_demons_hold_however_it_began) {
         EXPECT_FALSE(game().tam->contains(task_id::defeat_sword_demon));
         EXPECT_TRUE(game().place_entitys.at(place_id::sword_sect)->enter_triger.empty());
     }
+}
+
+TEST_F(sword_sect, the_toad_is_faced_alone_once_the_senior_sister_is_gone) {
+    show(event_id::toad_demon);
+    EXPECT_THAT(captions(), ::testing::ElementsAre("与师姐一同拔剑"));
+    EXPECT_THAT(shown_text(), HasSubstr("沈听霜好感+10"));
+
+    character_tool::remove_npc(npc_id::sword_senior_sister);
+    for (const int id : {event_id::toad_demon, event_id::toad_demon_rematch}) {
+        show(id);
+        EXPECT_FALSE(text::contains(shown_text(), "师姐忽然")) << id;
+        EXPECT_FALSE(text::contains(shown_text(), "她把炭枝")) << id;
+    }
+    show(event_id::toad_demon);
+    EXPECT_THAT(captions(), ::testing::ElementsAre("独自拔剑"));
+}
+
+// Some years of the sect's news, as its members read it.
+std::string years_of_sect_news() {
+    team& sect = *game().teams.at(team_type::jianyi);
+    std::vector<std::string> news;
+    for (int year = 0; year < 8; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            game().tm->now_month = month;
+            sect.near_list.clear();
+            sect.jianyi_month_activaty();
+            news.insert(news.end(), sect.near_list.begin(), sect.near_list.end());
+        }
+    }
+    return text::join(news, "\n");
+}
+
+TEST_F(sword_sect, the_sects_news_goes_to_the_villa_and_trains_only_while_both_stand) {
+    EXPECT_THAT(years_of_sect_news(), AllOf(HasSubstr("前往万剑山庄"), HasSubstr("护法"), HasSubstr("招收")));
+
+    map_tool::remove_place(place_id::sword_villa);
+    const std::string without_villa = years_of_sect_news();
+    EXPECT_FALSE(text::contains(without_villa, "万剑山庄"));
+    EXPECT_TRUE(text::contains(without_villa, "招收"));
+
+    game().setting->jianyi_is_destory = true;
+    screens.log.clear();
+    screens.toasts.clear();
+    EXPECT_TRUE(years_of_sect_news().empty());
+    EXPECT_FALSE(screens.logged("宗门行动"));
+
+    player->add_buff(buff_id::sword_master);
+    EXPECT_THAT(years_of_sect_news(), HasSubstr("招收"));
 }
 
 TEST_F(sword_sect, a_demon_killed_early_does_not_come_back) {

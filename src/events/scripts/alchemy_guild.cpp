@@ -55,7 +55,17 @@ void ask_to_join(event_entity& window) {
     }
 }
 
-void study_notes(event_entity& window) { window.player->add_life_skill_exp(life_skill_id::alchemy, 5); }
+// Away from the guild a member reads the copy that it sends out.
+void study_notes(event_entity& window) {
+    const auto guild = organization::player_organization();
+    if (guild && game().now_place != guild->get_place()) {
+        window.this_event.info =
+            "丹尘坊每季给在册的丹师抄送一册《炸炉录》:坊里每炸一炉,炼的人须得亲笔记下火候、药序和当时在想什么。\n"
+            "你翻到一条百年前的记录,那位前辈样样都没做错,末尾只写着“闻隔壁炖肉”。你对着它琢磨了半日,"
+            "认定是他分神时火慢了半拍,便把这半拍记在了心上。";
+    }
+    window.player->add_life_skill_exp(life_skill_id::alchemy, 5);
+}
 
 money repair_price(const item& furnace) {
     const float whole = furnace.get_data(item_key::max_value);

@@ -7,6 +7,7 @@
 #include "core/ids/life_skill.hpp"
 #include "core/life_skill.hpp"
 #include "events/scripts/script_tools.hpp"
+#include "world/map_tool.hpp"
 
 namespace qingya {
 namespace {
@@ -22,6 +23,12 @@ void count_up(const char* key) { game().set_temp_value(key, static_cast<float>(c
 ref<life_skill> medicine() { return game().player->find_life_skill(life_skill_id::medicine); }
 
 void open_clinic(event_entity& window) {
+    // In the wilds, where exploring is done, few pass by.
+    if (contains(map_tool::get_maoxian_list(false), game().now_place)) {
+        window.this_event.info =
+            "你在路边摆好脉枕,研开了墨。这一带人烟稀少,等到日头偏西,才有个赶路的人在摊前放下担子,"
+            "犹豫了半晌,挨着凳子边坐下。";
+    }
     game().set_temp_value(cured_key, 0);
     game().set_temp_value(patient_key, 0);
     medicine()->creat_yishu_library();

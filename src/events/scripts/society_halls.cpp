@@ -74,6 +74,21 @@ void face_puppet(event_entity& window) {
         "你眼前的傀儡,乃是宗门秘藏之物。其上加封了历代天师的符箓,坚不可摧,无人能破。你心中一动,想要以此为试炼,看看自己的修为是否有所突破。你凝神聚气,向傀儡发出一道攻击。";
 }
 
+// A sect's errand against a monster: the village shows the way once, and whoever turned back finds it waiting.
+constexpr char errand_shown[] = "shown";
+
+void face_errand_monster(event_entity& window) {
+    const auto errand = game().tam->find_now_task(task_id::sect_slay_monster);
+    if (!errand) return;
+    if (contains(errand->extra_value, errand_shown)) {
+        window.this_event.info =
+            "里正远远望见你,没有迎上来,只朝村外的破窑抬了抬下巴。他家门板上又添了一道炭痕,比上回那道高出半寸。\n"
+            "窑洞里还是黑沉沉的,嚼骨头的声音一直没停。\n"
+            "[败了便是送命。妖物随你的境界而强,一阶时修为不满80,或是带着伤,都不要逞强]";
+    }
+    errand->extra_value[errand_shown] = 1;
+}
+
 void do_chores(event_entity& window) {
     const auto faction = organization::player_organization();
     if (!faction) return refuse(window, no_faction);
@@ -136,6 +151,7 @@ const script_table society_halls = {
     {event_id::sect_shop, enter_sect_shop},
     {event_id::sect_arena, enter_arena},
     {event_id::sect_puppet, face_puppet},
+    {event_id::sect_errand_monster, face_errand_monster},
     {event_id::sword_activities, enter_sword_hall},
     {event_id::sect_task_hall, enter_sect_task_hall},
     {event_id::faction_overview, show_faction},

@@ -33,8 +33,6 @@ void learn_way_to_winery(event_entity&) { map_tool::unlock_map(place_id::winery)
 
 void set_sail(event_entity&) { game().tam->advance_if_held(task_id::put_to_sea); }
 
-void join_sister_in_ravine(event_entity&) { change_affinity(npc_id::sword_senior_sister, 10); }
-
 void find_stone_on_trail(event_entity& window) {
     static const std::vector<int> stones = {lingbao_id::spring_pearl, lingbao_id::wood_spirit_stone,
                                             lingbao_id::water_spirit_stone, lingbao_id::fire_spirit_stone,
@@ -55,7 +53,6 @@ const script_table story_steps = {
     {event_id::winery_invitation, learn_way_to_winery},
     {event_id::talisman_senior_errand, spend_points<60>},
     {event_id::talisman_junior_errand, spend_points<60>},
-    {event_id::toad_demon, join_sister_in_ravine},
     {event_id::beast_trail_herb, find_stone_on_trail},
 };
 

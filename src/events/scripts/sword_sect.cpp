@@ -99,6 +99,32 @@ void drill_with_sister(event_entity& window) {
     game().remove_ac_point(60);
 }
 
+// 寒涧's toad, which the senior sister may no longer live to face beside the player.
+
+constexpr const char* ravine_alone =
+    "越往涧底走,冰越厚,冰里冻着鱼,冻着鸟,还冻着一只村里走失的羊。师姐说过要在涧口等你,如今涧口只有风,"
+    "冰面上只有你一个人的脚印。\n"
+    "你在一块挂满冰凌的青黑巨石前站住了脚:它正在一鼓一鼓地喘气。你解下剑穗,把自己的袖口缠紧了。\n"
+    "[蟾妖是三阶的水属大妖,吐寒气之前左腮先鼓]";
+
+constexpr const char* ravine_again_alone =
+    "你在背风的石缝里生了一小堆火,用炭枝在地上画出那只蟾妖,把上一回的交手从头拆了一遍,哪一剑早了,哪一步退错了。\n"
+    "涧底的冰又厚了一层。蟾妖还趴在老地方,背上留着你上回砍出的那道白印,见了你,左腮慢慢地鼓了起来。";
+
+bool sister_is_alive() { return character_tool::find_character_by_id(npc_id::sword_senior_sister) != nullptr; }
+
+void enter_ravine(event_entity& window) {
+    if (sister_is_alive()) return change_affinity(npc_id::sword_senior_sister, 10);
+    window.this_event.info = ravine_alone;
+    window.this_event.tips.clear();
+    window.claer_select();
+    window.add_select("独自拔剑", choice::fight);
+}
+
+void reenter_ravine(event_entity& window) {
+    if (!sister_is_alive()) window.this_event.info = ravine_again_alone;
+}
+
 // Sword spirits
 
 std::vector<ref<item>> players_swords() {
@@ -150,9 +176,14 @@ void pick_spirit_to_receive(event_entity& window) {
 }
 
 const script_table sword_sect = {
-    {event_id::sister_training, drill_with_sister},        {event_id::sword_talk, take_up<talk_with_peers>},
-    {event_id::mend_sword_classic, take_up<mend_classic>}, {event_id::sword_lecture, take_up<lecture>},
-    {event_id::merge_spirits_first, pick_spirit_to_give},  {event_id::merge_spirits_second, pick_spirit_to_receive},
+    {event_id::sister_training, drill_with_sister},
+    {event_id::sword_talk, take_up<talk_with_peers>},
+    {event_id::mend_sword_classic, take_up<mend_classic>},
+    {event_id::sword_lecture, take_up<lecture>},
+    {event_id::merge_spirits_first, pick_spirit_to_give},
+    {event_id::merge_spirits_second, pick_spirit_to_receive},
+    {event_id::toad_demon, enter_ravine},
+    {event_id::toad_demon_rematch, reenter_ravine},
 };
 
 const up_button_table sword_sect_buttons = {

@@ -11,13 +11,24 @@ constexpr const char* way_to_the_forge =
     "你来到万剑山庄,沿着指示牌,找到了试剑台的所在。台后便是铸心剑的小炉,炉火是青白色的,一点声响也没有。"
     "守炉的老铸师眉毛早燎光了,看也不看你,只摊开一只手:“铸剑令。”\n";
 
+// Only a disciple is told where to earn a token.
 constexpr const char* without_token =
     "你在身上摸了一遍,只好照实说没有。那只手便收了回去。“这炉火点一回,要烧掉山庄半年的炭,所以只认令,不认人。"
     "回你们剑一阁拿贡献换去,顺便备上五件灵宝。”他翻了个身,你只得告辞。";
 
+constexpr const char* without_token_for_outsider =
+    "你在身上摸了一遍,只好照实说没有。那只手便收了回去。“这炉火点一回,要烧掉山庄半年的炭,所以只认令,不认人。”"
+    "他翻了个身,你只得告辞。";
+
 constexpr const char* without_herbs =
     "他接过令牌,用指甲弹了弹,听过了声,又摊开另一只手:“料呢？”见你发愣,他叹了口气,把令牌塞还给你,"
     "“心剑不吃凡铁,得拿五件灵宝去喂,五件的成色加在一处,便是剑的成色。凑齐了再来,炉子跑不了。”";
+
+// Whoever first comes to the villa with the ambush sees it only after the fight.
+constexpr const char* arrival_after_ambush =
+    "仗打完的第二天,藏在后山的老小才陆续回来,七十二座炉一座一座重新生了火,打铁声比往日低,却没有停。\n"
+    "门房挨个清点人数,点到你才想起你是头一回进庄,塞给你两团棉花,又扯着嗓子告诉你:前院的试剑照旧,谁都可以看；"
+    "后山是剑冢,断了的剑都送回那里,也可以去,只是别乱摸。";
 
 constexpr int herbs_for_a_sword = 5;
 constexpr float damage_step = 0.05f;
@@ -25,6 +36,10 @@ constexpr float damage_step = 0.05f;
 template <int Points>
 void first_button_costs(event_entity& window) {
     window.add_listener(0, [] { game().remove_ac_point(Points); });
+}
+
+void arrive_at_villa(event_entity& window) {
+    if (contains(game().event_history, event_id::villa_gathering)) window.this_event.info = arrival_after_ambush;
 }
 
 void watch_blade_test(event_entity& window) {
@@ -43,7 +58,9 @@ void approach_forge(event_entity& window) {
     const bag& pack = *window.player->this_bag;
     const bool has_token = pack.contains_item(item_type::wupin, wupin_id::forging_token);
     if (has_token && herbs_in(pack) >= herbs_for_a_sword) return;
-    refuse(window, std::string(way_to_the_forge) + (has_token ? without_herbs : without_token));
+    const bool is_disciple = window.player->team == team_type::jianyi;
+    const char* refusal = has_token ? without_herbs : is_disciple ? without_token : without_token_for_outsider;
+    refuse(window, std::string(way_to_the_forge) + refusal);
     window.skip_tail();
 }
 
@@ -89,6 +106,7 @@ void forge_heart_sword(event_entity& window) {
 }
 
 const script_table sword_villa = {
+    {event_id::villa_arrival, arrive_at_villa},
     {event_id::villa_blade_test, watch_blade_test},
     {event_id::heart_sword_forge, approach_forge},
     {event_id::heart_sword_forged, forge_heart_sword},
