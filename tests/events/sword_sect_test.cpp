@@ -109,7 +109,7 @@ TEST_F(sword_sect, the_unwarned_sect_loses_villa_and_masters_and_makes_its_stand
     const auto visitor = add_plain_npc();
     visitor->place = place_id::sword_villa;
     show(event_id::villa_falls);
-    press("山上");
+    press("回山");
     EXPECT_THAT(shown_text(), HasSubstr("纸鸢底下坠着她屋子的钥匙"));
     EXPECT_EQ(game().now_place, place_id::hanming_city);
     EXPECT_EQ(visitor->place, place_id::hanming_city);
@@ -133,7 +133,7 @@ TEST_F(sword_sect, a_disciple_at_the_gate_is_handed_the_key_as_the_masters_ride_
     EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr("纸鸢")));
 }
 
-TEST_F(sword_sect, the_news_of_the_villa_sends_the_master_after_the_demon_only_where_he_is_gone) {
+TEST_F(sword_sect, the_news_of_the_villa_keeps_the_master_at_home_for_one_who_has_left_his_sect) {
     show(event_id::villa_falls_news);
     EXPECT_THAT(shown_text(), HasSubstr("剑主温归鸿却封了山门"));
     start_game();
