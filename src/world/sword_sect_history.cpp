@@ -62,15 +62,32 @@ void strike_unwarned_sect() {
     schedule_event(70 + rng::between(12, 35), event_id::demon_attacks_sect);
 }
 
+// What an outsider hears. The sect's masters live only for a player who has belonged to it: one who has left it hears
+// of them as they are, still on the mountain.
+constexpr const char* master_lost_in_qizhou =
+    "你听说剑一阁的剑主温归鸿在启州失踪了。万剑山庄覆灭之后,他带着门中精锐追了剑魔整整四年,最后有人见到他,"
+    "是在赤脊山下的一间客栈里:他付了十日的房钱,嘱咐店家每晚给马添料,便提着剑独自进了山。如今那匹马还拴在后院,"
+    "剑一阁派人寻了几回,都是空手而归。";
+constexpr const char* trackers_lost_in_qizhou =
+    "你听说剑一阁派去追剑魔的几名弟子在启州失踪了。最后有人见到他们,是在赤脊山下的一间客栈里:他们付了十日的房钱,"
+    "嘱咐店家每晚给马添料,便提着剑进了山。如今那几匹马还拴在后院。剑主温归鸿得了信,只吩咐把山门再封紧一层,"
+    "自己仍是一步也没有下山。";
+constexpr const char* sect_wiped_out =
+    "一个骇人的消息从岚州传来:剑一阁被剑魔灭门了。没有了剑主,护山剑阵只撑了一夜。据逃下山的杂役说,"
+    "剑魔是从正门一级一级走上去的,每上一级,山上便有一口剑自行折断。天亮时天岚山的溪水里漂满了剑穗,"
+    "寒明城的百姓在下游捞了三天,替它们立了一座没有名字的坟。";
+constexpr const char* sect_overrun =
+    "一个骇人的消息从岚州传来:剑一阁被剑魔攻破了,护山剑阵只撑了一夜。据逃下山的杂役说,"
+    "剑魔是从正门一级一级走上去的,每上一级,山上便有一口剑自行折断。剑主温归鸿和几位师长没有走,也没能拦住他,"
+    "如今都被他留在了山上,人还在,却再没有人听见他们说过一句话。归尘剑仍在剑主身边,剑魔拿不动它,也就由它去了。"
+    "天亮时天岚山的溪水里漂满了剑穗,寒明城的百姓在下游捞了三天,替它们立了一座没有名字的坟。";
+
 void strike_seen_from_afar() {
+    const bool masters_at_home = character_tool::find_character_by_id(npc_id::sword_master) != nullptr;
     game().em->add_event(event_id::villa_falls_news);
-    schedule_text(
-        48,
-        "你听说剑一阁的剑主温归鸿在启州失踪了。万剑山庄覆灭之后,他带着门中精锐追了剑魔整整四年,最后有人见到他,是在赤脊山下的一间客栈里:他付了十日的房钱,嘱咐店家每晚给马添料,便提着剑独自进了山。如今那匹马还拴在后院,剑一阁派人寻了几回,都是空手而归。");
+    schedule_text(48, masters_at_home ? trackers_lost_in_qizhou : master_lost_in_qizhou);
     const int respite = rng::between(12, 35);
-    schedule_text(
-        respite + 49,
-        "一个骇人的消息从岚州传来:剑一阁被剑魔灭门了。没有了剑主,护山剑阵只撑了一夜。据逃下山的杂役说,剑魔是从正门一级一级走上去的,每上一级,山上便有一口剑自行折断。天亮时天岚山的溪水里漂满了剑穗,寒明城的百姓在下游捞了三天,替它们立了一座没有名字的坟。");
+    schedule_text(respite + 49, masters_at_home ? sect_overrun : sect_wiped_out);
     schedule_event(respite + 50, event_id::sword_sect_destroyed);
 }
 

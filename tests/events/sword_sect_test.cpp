@@ -111,7 +111,8 @@ TEST_F(sword_sect, the_unwarned_sect_loses_villa_and_masters_and_makes_its_stand
     const auto visitor = add_plain_npc();
     visitor->place = place_id::sword_villa;
     show(event_id::villa_falls);
-    press("剑主");
+    press("回山");
+    EXPECT_THAT(shown_text(), HasSubstr("纸鸢底下坠着她屋子的钥匙"));
     EXPECT_EQ(game().now_place, place_id::hanming_city);
     EXPECT_EQ(visitor->place, place_id::hanming_city);
     EXPECT_FALSE(contains(game().place_entitys, place_id::sword_villa));
@@ -125,6 +126,21 @@ TEST_F(sword_sect, the_unwarned_sect_loses_villa_and_masters_and_makes_its_stand
     show(event_id::slain_by_sword_demon);
     press_first();
     EXPECT_THAT(screens.dead_text, HasSubstr("被剑魔击杀"));
+}
+
+TEST_F(sword_sect, a_disciple_at_the_gate_is_handed_the_key_as_the_masters_ride_out) {
+    go_to(place_id::sword_sect);
+    show(event_id::demon_hunt_sets_out);
+    EXPECT_THAT(shown_text(), HasSubstr("缰绳却被大师姐抽走了"));
+    EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr("纸鸢")));
+}
+
+TEST_F(sword_sect, the_news_of_the_villa_keeps_the_master_at_home_for_one_who_has_left_his_sect) {
+    show(event_id::villa_falls_news);
+    EXPECT_THAT(shown_text(), HasSubstr("剑主温归鸿却封了山门"));
+    start_game();
+    show(event_id::villa_falls_news);
+    EXPECT_THAT(shown_text(), HasSubstr("剑主温归鸿已经亲自带人追了下去"));
 }
 
 TEST_F(sword_sect, the_thunder_undoes_the_demons_hold_however_it_began) {

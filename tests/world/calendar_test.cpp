@@ -130,6 +130,22 @@ TEST_F(calendar, an_outsider_hears_how_the_sword_demons_strike_went) {
     EXPECT_THAT(queued(), ElementsAre(event_id::villa_falls_news, -1, -1, event_id::sword_sect_destroyed));
 }
 
+TEST_F(calendar, an_outsider_who_left_the_sword_sect_hears_that_its_masters_stayed_on_the_mountain) {
+    game().setting->jianyi_jianmo_destory = true;
+    for (const bool has_belonged : {false, true}) {
+        if (has_belonged) {
+            player->change_team(team_type::jianyi);
+            player->change_team(team_type::none);
+        }
+        game().tm->time_event_list.clear();
+        reach_strike_year();
+        for (int month = 0; month < 85; ++month) game().tm->run_time_event();
+        const auto told = [](const char* passage) { return Contains(HasSubstr(passage)); };
+        EXPECT_THAT(queued_texts(), has_belonged ? told("自己仍是一步也没有下山") : told("独自进了山")) << has_belonged;
+        EXPECT_THAT(queued_texts(), has_belonged ? told("都被他留在了山上") : told("没有了剑主")) << has_belonged;
+    }
+}
+
 TEST_F(calendar, a_disciple_lives_through_the_strike_unless_a_friend_warns) {
     player->change_team(team_type::jianyi);
     reach_strike_year();

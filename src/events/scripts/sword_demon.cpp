@@ -25,6 +25,20 @@ constexpr const char* testament_in_cave =
     "平生正经所学,尽在匣中,干干净净,后来者可放心取用。若见莫问秋,说我欠他的那顿酒,不还了。”\n"
     "你拔下那柄剑,把他葬在洞外向阳的坡上,坟头朝着天岚山。(获得《剑经·青秋剑籍》)";
 
+// Told when the player stands at the sect as the masters ride out, in place of the kite that finds one elsewhere.
+constexpr const char* kite_with_the_key =
+    "临行前,大师姐放出一只纸鸢寻你,纸鸢底下坠着她屋子的钥匙,纸上只有几个字:“你,看家。花,三天一浇。”\n"
+    "守山门的师弟后来说,大师兄在马上回过头,朝山门挥了挥手。马队下了三千级石阶,在山脚拐了个弯。那天天气很好,"
+    "他一直望到看不见为止。";
+constexpr const char* key_in_hand =
+    "你也去牵马,缰绳却被大师姐抽走了。“你,看家。”她想了想,把自己屋子的钥匙丢给你,“花,三天一浇。”\n"
+    "大师兄在马上回过头,冲你挥了挥手。马队下了三千级石阶,在山脚拐了个弯。那天天气很好,你一直望到看不见为止。";
+
+// For a player whom the sect has struck off: its masters never leave the mountain, and keep the gate there.
+constexpr const char* master_gives_chase = "剑一阁的剑主温归鸿已经亲自带人追了下去。";
+constexpr const char* master_keeps_the_gate =
+    "剑一阁只派了几名弟子远远缀着,剑主温归鸿却封了山门。他说剑魔要的是归尘剑,迟早会找上山来,他就在山上等。";
+
 constexpr float power_from_the_villa = 50000;
 constexpr float wartime_prices = 0.2f;
 constexpr int months_until_thunder = 6;
@@ -87,8 +101,11 @@ void villa_burns(event_entity& window) {
     raze_villa();
 }
 
-void masters_ride_out(event_entity&) {
+void masters_ride_out(event_entity& window) {
     using namespace npc_id;
+    if (game().now_place == place_id::sword_sect) {
+        window.this_event.info = text::replace_all(window.this_event.info, kite_with_the_key, key_in_hand);
+    }
     for (const int id : {sword_senior_brother, sword_senior_sister, sword_master, sword_elder})
         character_tool::remove_npc(id);
     demon_withdraws_with_new_sword();
@@ -111,7 +128,10 @@ void fall_to_demon(event_entity& window) {
 
 // Outsiders
 
-void hear_of_villa(event_entity&) {
+void hear_of_villa(event_entity& window) {
+    if (character_tool::find_character_by_id(npc_id::sword_master)) {
+        window.this_event.info = text::replace_all(window.this_event.info, master_gives_chase, master_keeps_the_gate);
+    }
     raze_villa();
     demon_withdraws_with_new_sword();
     if (contains(game().place_entitys, place_id::wasteland)) {
