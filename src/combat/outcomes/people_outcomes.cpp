@@ -142,7 +142,7 @@ void salvage(outcome& end, const std::vector<int>& pool, int count, int rank) {
 void bring_down_great_bird(outcome& end) {
     using namespace lingbao_id;
     end.tell(
-        "这一战从正午打到日头偏西。重明鸟最后一次振翅,左翼却没有跟上,它在天上歪歪斜斜地画了半个圈,一头栽到地上,"
+        "这一战足足打了两个时辰。重明鸟最后一次振翅,左翼却没有跟上,它在天上歪歪斜斜地画了半个圈,一头栽到地上,"
         "犁出里许长的一道焦土。\n"
         "你走近时,它那两对瞳仁还在轮流对着你聚光,一对灭了,另一对又撑了片刻。铜羽之下没有血肉,"
         "嵌的全是朝廷从九州征来的灵物,被炉火熏得面目全非。你撬下还算完整的十件,是什么,得找人掌过眼才知道。"
