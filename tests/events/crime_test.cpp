@@ -176,5 +176,17 @@ TEST_F(justice, the_most_wanted_cannot_surrender_and_are_beheaded) {
     EXPECT_THAT(screens.dead_text, HasSubstr("斩立决"));
 }
 
+TEST_F(justice, the_vermilion_guard_reads_her_roll_only_the_first_time) {
+    player->reward = 50000;
+    show(event_id::arrest);
+    EXPECT_THAT(shown_text(), HasSubstr("百薇"));
+    EXPECT_THAT(shown_text(), HasSubstr("人名"));
+
+    game().event_history.push_back(event_id::phoenix_guard);
+    show(event_id::arrest);
+    EXPECT_THAT(shown_text(), HasSubstr("上回"));
+    EXPECT_THAT(shown_text(), Not(HasSubstr("六十年")));
+}
+
 }  // namespace
 }  // namespace qingya

@@ -33,6 +33,17 @@ constexpr const char* vermilion_guard_arrives =
     "一个披赤羽大氅的女子不知何时已站在你面前,手里展着一卷案牍,长得拖到了地上。她用指尖点着,一行一行地念,念的全是人名。念完最后一个,纸卷无火自燃。\n"
     "“山海司朱雀卫,百薇。”她捻去指尖的纸灰,“我有六十年没亲自拿过人了。卷上记的,都是你欠下的账。你做下的恶,今日一并了结。不必自首,司里已经没有关得下你的牢。”";
 
+// Whoever has seen her rise from her own fire has met her before, and she knows it.
+constexpr const char* vermilion_guard_returns =
+    "先是你额上的汗还没淌下来便干了,然后四下里静得出奇,有人又替这一战清过场了。\n"
+    "披赤羽大氅的女子站在你面前,大氅的下摆还焦着,气色比上回淡了几分。这一回她没有展开案牍,只把那块腰牌重新系回腰间,"
+    "系得很慢。\n"
+    "“上回没有了结的,”百薇说,“今日了结。”";
+
+const char* vermilion_guard_comes() {
+    return contains(game().event_history, event_id::phoenix_guard) ? vermilion_guard_returns : vermilion_guard_arrives;
+}
+
 template <int Bounty>
 void raise_bounty(event_entity& window) {
     window.player->change_reward(Bounty, -1, "");
@@ -67,7 +78,7 @@ void face_bounty_hunters(event_entity& window) {
         window.add_button_click(1, [] { surrender("你因为自首行为使得你的罪行被从轻发落了。"); });
         return;
     }
-    window.this_event.info = level == hunted_by_army ? army_arrives + army_strikes() : vermilion_guard_arrives;
+    window.this_event.info = level == hunted_by_army ? army_arrives + army_strikes() : vermilion_guard_comes();
     window.this_event.select.erase("投案自首");
 }
 
