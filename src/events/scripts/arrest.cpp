@@ -126,12 +126,20 @@ void pass_sentence(event_entity& window) {
     level < capital_crime ? sentence_to_prison(window, level) : sentence_to_death(window, level);
 }
 
+// Her words of the last time she burned are true only once.
+void rise_as_phoenix(event_entity& window) {
+    if (!contains(game().event_history, event_id::phoenix_guard)) return;
+    window.this_event.info = text::replace_all(window.this_event.info, "“上一回用到这条命,胤朝还没有立国。”",
+                                               "“又是你。这条命,本该留到下一个朝代再用的。”");
+}
+
 void face_executioner(event_entity& window) { first_button_ends_life(window, "触犯胤朝刑法被斩立决"); }
 
 const script_table arrest = {
     {event_id::sprite_flees_guard, raise_bounty<1>}, {event_id::sprite_fights_guard, raise_bounty<5>},
     {event_id::arrest, face_bounty_hunters},         {event_id::give_oneself_up, give_oneself_up},
     {event_id::sentencing, pass_sentence},           {event_id::execution, face_executioner},
+    {event_id::phoenix_guard, rise_as_phoenix},
 };
 
 }  // namespace
