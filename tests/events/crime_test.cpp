@@ -176,5 +176,19 @@ TEST_F(justice, the_most_wanted_cannot_surrender_and_are_beheaded) {
     EXPECT_THAT(screens.dead_text, HasSubstr("斩立决"));
 }
 
+TEST_F(justice, the_vermilion_guard_reads_her_roll_and_tells_of_her_last_fire_only_once) {
+    player->reward = 50000;
+    show(event_id::arrest);
+    EXPECT_THAT(shown_text(), HasSubstr("百薇"));
+    EXPECT_THAT(shown_text(), HasSubstr("人名"));
+
+    game().event_history.push_back(event_id::phoenix_guard);
+    show(event_id::arrest);
+    EXPECT_THAT(shown_text(), HasSubstr("上回"));
+    EXPECT_THAT(shown_text(), Not(HasSubstr("六十年")));
+    show(event_id::phoenix_guard);
+    EXPECT_THAT(shown_text(), Not(HasSubstr("上一回")));
+}
+
 }  // namespace
 }  // namespace qingya

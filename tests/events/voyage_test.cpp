@@ -125,6 +125,12 @@ TEST_F(voyage, nobody_wakes_a_lone_sailor_from_the_light) {
     EXPECT_THAT(screens.dead_text, HasSubstr("深海巨兽"));
 }
 
+TEST_F(voyage, a_companion_who_has_parted_since_the_start_shares_no_watch) {
+    show(event_id::sea_companion);
+    EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr("同伴")));
+    EXPECT_THAT(captions(), ElementsAre("确定"));
+}
+
 TEST_F(voyage, the_third_fever_cured_teaches_the_plague) {
     player->add_life_skill(life_skill_id::medicine, 1);
     for (int cure = 0; cure < 3; ++cure) {

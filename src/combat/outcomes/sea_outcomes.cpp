@@ -1,15 +1,21 @@
+#include <utility>
+
 #include "combat/outcomes/outcome.hpp"
 
 namespace qingya::outcomes {
 namespace {
 
 // The voyage is over: its next leg, which is already queued, goes down with the boat.
-void lose_the_boat(outcome& end) {
-    end.batch.clear();
-    game().em->clear_all_event();
-    game().cost_boat_life(1'000'000);
-    end.player->tell("你不敌海上的妖物,船也沉了,只抱着一块船板漂回了岸边");
+step losing_the_boat(std::string account) {
+    return [account = std::move(account)](outcome& end) {
+        end.batch.clear();
+        game().em->clear_all_event();
+        game().cost_boat_life(1'000'000);
+        end.player->tell(account);
+    };
 }
+
+const step lose_the_boat = losing_the_boat("你不敌海上的妖物,船也沉了,只抱着一块船板漂回了岸边");
 
 void pluck_black_bird(outcome& end) {
     const int feathers = rng::between(2, 4);
@@ -49,7 +55,8 @@ const table sea_fights = {
     {event_id::fish_men, {telling("熄灭油灯,你从暗处突袭,利索的解决掉了它们", pen_name::malvock), lose_the_boat}},
     {event_id::sea_monster, {telling("在你猛烈的攻势之下,海妖负伤狼狈的逃窜了", pen_name::malvock), lose_the_boat}},
     {event_id::black_sea_bird, {pluck_black_bird, lose_the_boat}},
-    {event_id::blood_flower, {pick_twin_flowers, lose_the_boat}},
+    {event_id::blood_flower,
+     {pick_twin_flowers, losing_the_boat("你不敌花妖,船被花藤缠在了滩头,你只抱着一块船板漂回了岸边")}},
     {event_id::fish_men_horde, {leading_to(event_id::sunken_cargo), lose_the_boat}},
     {event_id::deep_sea_beast, {leading_to(event_id::deep_sea_beast_slain), sink_into_the_deep}},
 };

@@ -29,9 +29,20 @@ constexpr const char* army_arrives =
     "你突然感到一阵不祥的寒意。耳边传来一声声刺耳的呼啸,你抬头一看,只见天际有几个黑影迅速逼近。但是仅仅过了不过数十息你就能看清来者是宽约数百尺,形若飞鸟的巨大飞行机关。你心中一惊：青苍军！你顾不得多想";
 
 constexpr const char* vermilion_guard_arrives =
-    "先是路边的草叶卷了起来,然后你额上的汗还没淌下来便干了。方圆十里的鸟兽不知何时已走得干干净净,连左近的人家都是空的,灶上的饭还温着。有人替这一战清过场了。\n"
-    "道路正中坐着一个披赤羽大氅的女子,膝上摊着一卷案牍,长得拖到了地上。她用指尖点着,一行一行地念,念的全是人名。念完最后一个,纸卷无火自燃。\n"
-    "“山海司朱雀卫,百薇。”她站起来,掸了掸膝上的灰,“我有六十年没亲自拿过人了。卷上记的,都是你欠下的账。你做下的恶,今日一并了结。不必自首,司里已经没有关得下你的牢。”";
+    "先是你额上的汗还没淌下来便干了,然后四下里静得出奇:方圆十里的鸟兽不知何时已走得干干净净,连风都绕开了这里。有人替这一战清过场了。\n"
+    "一个披赤羽大氅的女子不知何时已站在你面前,手里展着一卷案牍,长得拖到了地上。她用指尖点着,一行一行地念,念的全是人名。念完最后一个,纸卷无火自燃。\n"
+    "“山海司朱雀卫,百薇。”她捻去指尖的纸灰,“我有六十年没亲自拿过人了。卷上记的,都是你欠下的账。你做下的恶,今日一并了结。不必自首,司里已经没有关得下你的牢。”";
+
+// Whoever has seen her rise from her own fire has met her before, and she knows it.
+constexpr const char* vermilion_guard_returns =
+    "先是你额上的汗还没淌下来便干了,然后四下里静得出奇,有人又替这一战清过场了。\n"
+    "披赤羽大氅的女子站在你面前,大氅的下摆还焦着,气色比上回淡了几分。这一回她没有展开案牍,只把那块腰牌重新系回腰间,"
+    "系得很慢。\n"
+    "“上回没有了结的,”百薇说,“今日了结。”";
+
+const char* vermilion_guard_comes() {
+    return contains(game().event_history, event_id::phoenix_guard) ? vermilion_guard_returns : vermilion_guard_arrives;
+}
 
 template <int Bounty>
 void raise_bounty(event_entity& window) {
@@ -67,7 +78,7 @@ void face_bounty_hunters(event_entity& window) {
         window.add_button_click(1, [] { surrender("你因为自首行为使得你的罪行被从轻发落了。"); });
         return;
     }
-    window.this_event.info = level == hunted_by_army ? army_arrives + army_strikes() : vermilion_guard_arrives;
+    window.this_event.info = level == hunted_by_army ? army_arrives + army_strikes() : vermilion_guard_comes();
     window.this_event.select.erase("投案自首");
 }
 
@@ -115,12 +126,20 @@ void pass_sentence(event_entity& window) {
     level < capital_crime ? sentence_to_prison(window, level) : sentence_to_death(window, level);
 }
 
+// Her words of the last time she burned are true only once.
+void rise_as_phoenix(event_entity& window) {
+    if (!contains(game().event_history, event_id::phoenix_guard)) return;
+    window.this_event.info = text::replace_all(window.this_event.info, "“上一回用到这条命,胤朝还没有立国。”",
+                                               "“又是你。这条命,本该留到下一个朝代再用的。”");
+}
+
 void face_executioner(event_entity& window) { first_button_ends_life(window, "触犯胤朝刑法被斩立决"); }
 
 const script_table arrest = {
     {event_id::sprite_flees_guard, raise_bounty<1>}, {event_id::sprite_fights_guard, raise_bounty<5>},
     {event_id::arrest, face_bounty_hunters},         {event_id::give_oneself_up, give_oneself_up},
     {event_id::sentencing, pass_sentence},           {event_id::execution, face_executioner},
+    {event_id::phoenix_guard, rise_as_phoenix},
 };
 
 }  // namespace

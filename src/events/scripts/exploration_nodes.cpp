@@ -73,8 +73,8 @@ void receive_blessing() {
     const int blessing = rng::between(has_qi_of_type(mp_type::zero) ? 0 : 1, 3);
     tell_next(
         std::string(
-            "神像的脸早被风雨磨平了,认不出是哪一位。你拂去供桌上的鸟粪,把翻倒的香炉扶正,没有香,便折了三根草茎插上,恭恭敬敬拜了三拜。\n"
-            "起身时,草茎顶上竟各自亮起一点火星。一股暖意从头顶浇下来,顺着脊背流到脚跟,像是有只很老的手在你肩上按了一按。它大约也很久没有见过人了。") +
+            "神像的脸早被风雨磨平了,认不出是哪一位。你拂去供桌上的鸟粪,把翻倒的香炉扶正,没有香,便拈了三撮土堆进炉里权当是香,恭恭敬敬拜了三拜。\n"
+            "起身时,那三撮土上竟各自亮起一点火星。一股暖意从头顶浇下来,顺着脊背流到脚跟,像是有只很老的手在你肩上按了一按。它大约也很久没有见过人了。") +
         blessings.at(blessing));
     game().player->add_buff(buff_id::temple_blessing, static_cast<float>(blessing));
 }

@@ -31,8 +31,13 @@ void gather_eggs(event_entity& window) {
 
 void salvage_cargo(event_entity& window) { add_item_reward(window, item_type::wupin, wupin_id::metal, 200); }
 
+// The pool was filled at the start of the voyage; the companions may have parted since.
 void share_night_watch(event_entity& window) {
-    if (game().partners.empty()) return;
+    if (game().partners.empty()) {
+        return refuse(window,
+                      "后半夜轮到你掌舵。你嚼着一块烤得太硬的饼,对着满天的星胡乱起名字:这颗叫咸鱼,那一串叫欠账。"
+                      "起到第三十几颗,东边的天便白了。");
+    }
     const ref<character> partner = rng::pick(game().partners);
     partner->change_heart_value(window.player, 5);
     window.this_event.add_tips(partner->_name() + "好感+5");
