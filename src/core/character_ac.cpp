@@ -1,6 +1,8 @@
 #include "core/character_ac.hpp"
 
 #include <array>
+#include <map>
+#include <vector>
 #include <exception>
 
 #include "core/base_tool.hpp"
@@ -9,6 +11,8 @@
 #include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/buff.hpp"
+#include "core/ids/npc.hpp"
+#include "core/ids/place.hpp"
 #include "core/power_rank.hpp"
 #include "core/social_actions.hpp"
 #include "platform/log.hpp"
@@ -16,6 +20,7 @@
 #include "platform/text.hpp"
 #include "world/data_manager.hpp"
 #include "world/event_manager.hpp"
+#include "world/world_setting.hpp"
 
 namespace qingya {
 namespace {
@@ -45,13 +50,52 @@ void socialise(ref<character> c) {
     if (other) social_actions::meet(c, other);
 }
 
+// While the demon holds the sword sect's mountain, the masters he keeps there live his captives' days. Each line stands
+// for the activity of the same place in the character's own list, whose rewards it keeps.
+const std::map<int, std::vector<const char*>> captives_days = {
+    {npc_id::sword_senior_brother,
+     {"被铁链拴在山门的石柱下,整整一个月没有开口",
+      "趁剑魔去敲钟,把铁链够得着的几块松动石阶悄悄垫稳了",
+      "锁着铁链坐了一夜,剑意在经脉里自己走了三十六周天",
+      "在铁链够得着的三尺之内,一遍一遍地扎马步"}},
+    {npc_id::sword_senior_sister,
+     {"一动不动地坐在剑坪上,膝上横着出鞘的剑,剑身结了一层薄霜",
+      "把剑魔放在她面前的饭食原封不动地推了回去",
+      "朝着寒涧的方向望了一天,没有拔剑",
+      "天没亮便把自己坐着的那一片剑坪扫了一遍"}},
+    {npc_id::sword_master,
+     {"坐在阁顶的剑架下,归尘剑横在膝头,一个月没有睁眼",
+      "剑魔每天清早来问他一句话,他一回也没有答",
+      "剑魔敲了一个月的钟,他一下一下地数,从没有数错过",
+      "被剑魔领到后山一间空了多年的屋子前,站了很久"}},
+    {npc_id::sword_elder,
+     {"这个月一声也没有咳,胸前的黑线却又多了一道",
+      "靠着问剑堂的门柱坐了一个月,喘气很轻,像是怕吵醒了谁",
+      "朝着荒原的方向,空着手做了一个斟酒的样子",
+      "在心里把一册旧剑谱从头默了一遍,又添了一行批注"}},
+};
+
+bool is_held_by_sword_demon(const character& c) {
+    return game().setting->jianyi_is_destory && c.place == place_id::sword_sect &&
+           character_tool::find_character_by_id(npc_id::sword_demon) != nullptr;
+}
+
+std::string daily_line(const character& c, std::size_t activity) {
+    const std::string& own = c.oa_list.at(activity).info;
+    if (!is_held_by_sword_demon(c)) return own;
+    const auto captive = captives_days.find(c.id);
+    return captive != captives_days.end() && activity < captive->second.size() ? captive->second[activity] : own;
+}
+
 void do_daily_activity(ref<character> c) {
     if (c->oa_list.empty()) return;
-    const ordinary_ac activity = rng::pick(c->oa_list);
+    // Drawn as `rng::pick` draws.
+    const auto drawn = static_cast<std::size_t>(rng::range(0, count_of(c->oa_list)));
+    const ordinary_ac& activity = c->oa_list.at(drawn);
     base_tool::process_rewards(c, activity.rewards);
-    c->add_near_list(activity.rewards.empty()
-                         ? activity.info
-                         : activity.info + "(" + base_tool::get_reward_string(activity.rewards) + ")");
+    const std::string line = daily_line(*c, drawn);
+    c->add_near_list(activity.rewards.empty() ? line
+                                              : line + "(" + base_tool::get_reward_string(activity.rewards) + ")");
 }
 
 void exchange_sword_insights(ref<character> c) {

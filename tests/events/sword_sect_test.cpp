@@ -1,3 +1,4 @@
+#include "core/character_ac.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/npc.hpp"
@@ -173,6 +174,21 @@ TEST_F(sword_sect, the_toad_is_faced_alone_once_the_senior_sister_is_gone) {
     }
     show(event_id::toad_demon);
     EXPECT_THAT(captions(), ::testing::ElementsAre("独自拔剑"));
+}
+
+TEST_F(sword_sect, the_masters_held_on_the_mountain_live_a_captives_days) {
+    const auto master = find_character_by_id(npc_id::sword_master);
+    const auto days = [&] {
+        master->near_list.clear();
+        for (int i = 0; i < 40; ++i) character_ac(routine_id::daily_activity, master).run();
+        return text::join(master->near_list, "\n");
+    };
+    EXPECT_THAT(days(), HasSubstr("新弟子"));
+
+    game().setting->jianyi_is_destory = true;
+    const std::string held = days();
+    EXPECT_FALSE(text::contains(held, "新弟子"));
+    EXPECT_THAT(held, HasSubstr("剑魔"));
 }
 
 // Some years of the sect's news, as its members read it.

@@ -30,6 +30,12 @@ constexpr const char* arrival_after_ambush =
     "门房挨个清点人数,点到你才想起你是头一回进庄,塞给你两团棉花,又扯着嗓子告诉你:前院的试剑照旧,谁都可以看；"
     "后山是剑冢,断了的剑都送回那里,也可以去,只是别乱摸。";
 
+// A second watch at the forge finds the villa's ways known.
+constexpr const char* guard_duty_again =
+    "山庄又要开一炉大剑。你照旧抱剑守在炉房门外,七日七夜,背后烫,面前冷。这一回墙头上什么也没有来,"
+    "只有一个铸师家的孩子半夜溜出来,挨着你蹲下,看了一宿的炉火,天亮前又被他娘揪着耳朵拎了回去。\n"
+    "剑成那天,不等老铸师招呼,你自己去舀了一碗淬过剑的水。可以回宗门复命了。";
+
 constexpr int herbs_for_a_sword = 5;
 constexpr float damage_step = 0.05f;
 
@@ -40,6 +46,11 @@ void first_button_costs(event_entity& window) {
 
 void arrive_at_villa(event_entity& window) {
     if (contains(game().event_history, event_id::villa_gathering)) window.this_event.info = arrival_after_ambush;
+}
+
+void stand_guard(event_entity& window) {
+    if (contains(game().event_history, event_id::villa_guard_duty)) window.this_event.info = guard_duty_again;
+    game().tam->process_task(task_id::sect_stand_guard);
 }
 
 void watch_blade_test(event_entity& window) {
@@ -107,6 +118,7 @@ void forge_heart_sword(event_entity& window) {
 
 const script_table sword_villa = {
     {event_id::villa_arrival, arrive_at_villa},
+    {event_id::villa_guard_duty, stand_guard},
     {event_id::villa_blade_test, watch_blade_test},
     {event_id::heart_sword_forge, approach_forge},
     {event_id::heart_sword_forged, forge_heart_sword},
