@@ -117,10 +117,8 @@ void forge_heart_sword(event_entity& window) {
 }
 
 const script_table sword_villa = {
-    {event_id::villa_arrival, arrive_at_villa},
-    {event_id::villa_guard_duty, stand_guard},
-    {event_id::villa_blade_test, watch_blade_test},
-    {event_id::heart_sword_forge, approach_forge},
+    {event_id::villa_arrival, arrive_at_villa},        {event_id::villa_guard_duty, stand_guard},
+    {event_id::villa_blade_test, watch_blade_test},    {event_id::heart_sword_forge, approach_forge},
     {event_id::heart_sword_forged, forge_heart_sword},
 };
 
