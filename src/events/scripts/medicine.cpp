@@ -22,10 +22,11 @@ void count_up(const char* key) { game().set_temp_value(key, static_cast<float>(c
 
 ref<life_skill> medicine() { return game().player->find_life_skill(life_skill_id::medicine); }
 
-// Few pass by in the wilds where exploring is done, nor in the ravine, on the empty isle or in its cave.
+// Few pass by in the wilds where exploring is done, nor at an estate out there, in the ravine, on the empty isle or in
+// its cave.
 bool is_lonely(int place) {
-    return contains(map_tool::get_maoxian_list(false), place) || place == place_id::toad_ravine ||
-           place == place_id::fangzhang_island || place == place_id::cold_cave;
+    return contains(map_tool::get_maoxian_list(false), place) || place == place_id::estate ||
+           place == place_id::toad_ravine || place == place_id::fangzhang_island || place == place_id::cold_cave;
 }
 
 void open_clinic(event_entity& window) {
