@@ -73,7 +73,12 @@ TEST_F(sword_sect, a_heart_sword_takes_its_strength_from_five_herbs) {
     EXPECT_THAT(captions(), ::testing::ElementsAre("确定"));
 
     pack.add_item(item_type::lingbao, lingbao_id::cold_heart_iron);
+    game().xinjian_level = 0;
     show(event_id::heart_sword_forge);
+    EXPECT_THAT(shown_text(), ::testing::AllOf(HasSubstr("里头还是空的"), ::testing::Not(HasSubstr("里头是有一口"))));
+    game().xinjian_level = 2;
+    show(event_id::heart_sword_forge);
+    EXPECT_THAT(shown_text(), HasSubstr("里头是有一口"));
     press("挑选");
     while (screens.item_picker) screens.pick_item(screens.item_picker->items.front());
     frames().settle();

@@ -65,10 +65,18 @@ int herbs_in(const bag& pack) {
     return count;
 }
 
+// The smith listens for a sword in the heart, which only a heart-sword breakthrough puts there.
+constexpr const char* heart_heard = "“嗯,里头是有一口。我只管给它做个身子。”";
+constexpr const char* heart_empty = "“里头还是空的。我只管给它做个身子,做出来也只是一副空架子。”";
+
 void approach_forge(event_entity& window) {
     const bag& pack = *window.player->this_bag;
     const bool has_token = pack.contains_item(item_type::wupin, wupin_id::forging_token);
-    if (has_token && herbs_in(pack) >= herbs_for_a_sword) return;
+    if (has_token && herbs_in(pack) >= herbs_for_a_sword) {
+        if (game().xinjian_level == 0)
+            window.this_event.info = text::replace_all(window.this_event.info, heart_heard, heart_empty);
+        return;
+    }
     const bool is_disciple = window.player->team == team_type::jianyi;
     const char* refusal = has_token ? without_herbs : is_disciple ? without_token : without_token_for_outsider;
     refuse(window, std::string(way_to_the_forge) + refusal);
