@@ -69,6 +69,10 @@ int herbs_in(const bag& pack) {
 constexpr const char* heart_heard = "“嗯,里头是有一口。我只管给它做个身子。”";
 constexpr const char* heart_empty = "“里头还是空的。我只管给它做个身子,做出来也只是一副空架子。”";
 
+constexpr const char* heart_moves_out =
+    "淬火时没有白汽,只有你胸口蓦地一空,像是住了多年的人搬了出去。随后剑递到手里,那点分量又原原本本地回来了。";
+constexpr const char* nothing_moves_out = "淬火时没有白汽,你胸口也没有空出什么来。剑递到手里,轻得像一截削过的竹片。";
+
 void approach_forge(event_entity& window) {
     const bag& pack = *window.player->this_bag;
     const bool has_token = pack.contains_item(item_type::wupin, wupin_id::forging_token);
@@ -109,6 +113,8 @@ ref<item> heart_sword_from(const std::vector<ref<item>>& herbs) {
 }
 
 void forge_heart_sword(event_entity& window) {
+    if (game().xinjian_level == 0)
+        window.this_event.info = text::replace_all(window.this_event.info, heart_moves_out, nothing_moves_out);
     const auto herbs = std::exchange(game().temp_item_list, {});
     const auto sword = heart_sword_from(herbs);
     bag& pack = *window.player->this_bag;
