@@ -74,6 +74,10 @@ void offer_lessons(event_entity& window) {
         window.this_event.add_tips(text::format("{0}需{1}行动力", offer.name, offer.cost));
     }
     if (window.this_event.select.empty()) return refuse(window, "酒蘸甲已经没有什么能教你的了");
+    if (stage < 3)
+        window.this_event.info += "\n“有几样你如今学不得,等心法到了三阶、四阶再来问。”";
+    else if (stage < 4)
+        window.this_event.info += "\n“还有一样你如今学不得,等心法到了四阶再来问。”";
     window.add_select("改日再学");
 }
 
