@@ -228,6 +228,22 @@ TEST_F(town_life, the_grandfather_keeps_qinglan_at_home_for_half_a_year) {
     EXPECT_EQ(shown_id(), event_id::qinglan_second_drink);
 }
 
+// Away from the player, as on the estate, the third year comes by word; gone, he renews no notice.
+TEST_F(town_life, what_is_told_of_qinglan_holds_where_he_is_not) {
+    add_story_npc(npc_id::teahouse_owner);
+    show(event_id::qinglan_years_later);
+    EXPECT_THAT(shown_text(), HasSubstr("捎来口信"));
+    interact(npc_id::teahouse_owner, "共酌二");
+    EXPECT_EQ(shown_id(), event_id::qinglan_second_drink);
+
+    show(event_id::winery_rumour);
+    EXPECT_THAT(shown_text(), HasSubstr("一年贴十二回"));
+    game().event_history.push_back(event_id::qinglan_met);
+    character_tool::remove_npc(npc_id::teahouse_owner);
+    show(event_id::winery_rumour);
+    EXPECT_THAT(shown_text(), HasSubstr("再没人来换过"));
+}
+
 TEST_F(town_life, qinglan_leaves_for_good_when_turned_away) {
     add_story_npc(npc_id::teahouse_owner);
     game().tam->add_task(task_id::return_jade_pendant);
