@@ -18,6 +18,7 @@
 #include "world/event_manager.hpp"
 #include "world/map_tool.hpp"
 #include "world/place_entity.hpp"
+#include "world/save_info.hpp"
 #include "world/task_manager.hpp"
 #include "world/time_manager.hpp"
 
@@ -213,6 +214,13 @@ TEST_F(town_life, the_grandfather_keeps_qinglan_at_home_for_half_a_year) {
     for (int month = 1; month < 6; ++month) {
         game().tm->run_time();
         away += read_all();
+        if (month == 3) {  // the absence outlasts a save and a load
+            save_info saved;
+            saved.data = data_manager::data;
+            save_info::save(saved, game().save_id);
+            data_manager::data = save_info::load_data(game().save_id).data;
+            for (const auto& c : game().everybody()) c->bind_master();
+        }
     }
     EXPECT_FALSE(character_tool::find_character_by_id(qinglan));
     EXPECT_THAT(away, Not(HasSubstr("正字")));
