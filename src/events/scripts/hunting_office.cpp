@@ -31,7 +31,8 @@ void read_notices(event_entity& window) {
 // The valley shows the snake only to somebody who arrives, so it must be there again for one who backs off or flees.
 void enter_windy_valley(event_entity& window) {
     const bool is_slain = !contains(game().temp_value, story_key::snake_trail);
-    if (is_slain) return refuse(window, "巨蛇死后,谷里的风小了许多。石柱底下堆着当初卷来的椽子和瓦片,各村已经认走了大半。");
+    if (is_slain)
+        return refuse(window, "巨蛇死后,谷里的风小了许多。石柱底下堆着当初卷来的椽子和瓦片,各村已经认走了大半。");
     show_on_arrival(place_id::windy_valley, event_id::giant_snake);
 }
 
