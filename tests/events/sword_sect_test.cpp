@@ -155,11 +155,14 @@ TEST_F(sword_sect, masters_held_on_the_mountain_sit_by_the_demon_and_speak_again
         show(event_id::villa_falls_news);
         show(event_id::sword_sect_destroyed);
         press("榜文");
+        go_to(place_id::sword_sect);
         show(event_id::sword_demon_duel);
         EXPECT_EQ(text::contains(shown_text(), "殿前的石阶上坐着剑主温归鸿"), masters_held);
         press("下山");
         show(event_id::sword_demon_end);
         EXPECT_EQ(text::contains(shown_text(), "第三天才开口"), masters_held);
+        // Whoever turned back at the gate is still on the mountain, and sees the thunder close.
+        EXPECT_THAT(shown_text(), HasSubstr("看得清清楚楚"));
     }
 }
 
@@ -167,8 +170,10 @@ TEST_F(sword_sect, the_news_of_the_villa_keeps_the_master_at_home_for_one_who_ha
     show(event_id::villa_falls_news);
     EXPECT_THAT(shown_text(), HasSubstr("剑主温归鸿却封了山门"));
     start_game();
+    go_to(place_id::wasteland);
     show(event_id::villa_falls_news);
     EXPECT_THAT(shown_text(), HasSubstr("剑主温归鸿已经亲自带人追了下去"));
+    EXPECT_THAT(shown_text(), HasSubstr("你那几夜就宿在荒原上"));
 }
 
 TEST_F(sword_sect, the_thunder_undoes_the_demons_hold_however_it_began) {

@@ -45,6 +45,10 @@ constexpr const char* villa_gone_behind_you = "万剑山庄没了。你离庄去
 constexpr const char* villa_wiped_out = "三百口人无一幸免。";
 constexpr const char* villa_wiped_out_behind_you = "三百口人无一幸免。你离庄去寒明城,前后不过一夜。";
 
+// For a player who spent those nights in 荒原 itself.
+constexpr const char* wasteland_heard_of = "像是在哭。那地方向来少有人去。";
+constexpr const char* wasteland_slept_in = "像是在哭。你那几夜就宿在荒原上,只当是风。";
+
 // For a player already on the mountain when the call goes out.
 constexpr const char* hastening_to_the_gate = "告急的剑鸣传遍九州,你昼夜兼程赶到山门时";
 constexpr const char* running_to_the_gate = "告急的剑鸣在山上响成一片,你奔到山门时";
@@ -59,6 +63,8 @@ constexpr const char* collar_straightened = "他替你把散乱的衣襟掩好";
 constexpr const char* sweeper_alone = "一个布衣人正在扫院子,扫得很仔细,";
 constexpr const char* sweeper_and_masters =
     "一个布衣人正在扫院子,扫得很仔细。殿前的石阶上坐着剑主温归鸿和几位师长,睁着眼,谁也不看。";
+constexpr const char* thunder_witnessed = "有个胆大的采药人躲在对面山上看见了。他说剑魔";
+constexpr const char* thunder_seen_close = "那天你就在山门外的石阶上,看得清清楚楚。剑魔";
 constexpr const char* quiet_after_thunder = "岚州的商路重新通了,米价也落了回去。";
 constexpr const char* masters_speak_again =
     "被他留在山上的剑主和几位师长,是雷过之后第三天才开口的,头一句问的是今日的早课做了没有。"
@@ -166,6 +172,7 @@ void fall_to_demon(event_entity& window) {
 void hear_of_villa(event_entity& window) {
     if (masters_at_home()) reword(window, master_gives_chase, master_keeps_the_gate);
     if (game().now_place == place_id::sword_villa) reword(window, villa_wiped_out, villa_wiped_out_behind_you);
+    if (game().now_place == place_id::wasteland) reword(window, wasteland_heard_of, wasteland_slept_in);
     raze_villa();
     demon_withdraws_with_new_sword();
     if (contains(game().place_entitys, place_id::wasteland)) {
@@ -201,7 +208,8 @@ void thunder_strikes(event_entity&) {
     game().tam->remove_task(task_id::defeat_sword_demon);
 }
 
-void thunder_seen_from_afar(event_entity& window) {
+void thunder_over_the_mountain(event_entity& window) {
+    if (game().now_place == place_id::sword_sect) reword(window, thunder_witnessed, thunder_seen_close);
     if (masters_at_home()) reword(window, quiet_after_thunder, masters_speak_again);
     thunder_strikes(window);
 }
@@ -216,7 +224,7 @@ const script_table sword_demon = {
     {event_id::wasteland_cave, find_cave},
     {event_id::sword_sect_destroyed, hear_of_sects_fall},
     {event_id::sword_demon_duel, meet_demon_at_the_ruins},
-    {event_id::sword_demon_end, thunder_seen_from_afar},
+    {event_id::sword_demon_end, thunder_over_the_mountain},
 };
 
 }  // namespace
