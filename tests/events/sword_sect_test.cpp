@@ -158,7 +158,7 @@ TEST_F(sword_sect, masters_held_on_the_mountain_sit_by_the_demon_and_speak_again
         go_to(place_id::sword_sect);
         show(event_id::sword_demon_duel);
         EXPECT_EQ(text::contains(shown_text(), "殿前的石阶上坐着剑主温归鸿"), masters_held);
-        press("下山");
+        press("退回门槛外");
         show(event_id::sword_demon_end);
         EXPECT_EQ(text::contains(shown_text(), "第三天才开口"), masters_held);
         // Whoever turned back at the gate is still on the mountain, and sees the thunder close.
