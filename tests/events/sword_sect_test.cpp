@@ -241,6 +241,18 @@ TEST_F(sword_sect, the_sects_news_goes_to_the_villa_and_trains_only_while_both_s
     EXPECT_THAT(years_of_sect_news(), HasSubstr("招收"));
 }
 
+TEST_F(sword_sect, a_fallen_sect_can_no_longer_be_spied_on) {
+    const auto offers_the_sect = [this] {
+        show(event_id::spy_on_sect);
+        return any_of(captions(), [](const std::string& caption) { return text::contains(caption, "剑一阁"); });
+    };
+    EXPECT_TRUE(offers_the_sect());
+    game().setting->jianyi_is_destory = true;
+    EXPECT_FALSE(offers_the_sect());
+    player->add_buff(buff_id::sword_master);
+    EXPECT_TRUE(offers_the_sect());
+}
+
 TEST_F(sword_sect, a_demon_killed_early_does_not_come_back) {
     character_tool::remove_npc(npc_id::sword_demon);
     show(event_id::villa_falls_news);
