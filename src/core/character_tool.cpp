@@ -2,6 +2,7 @@
 
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/data_keys.hpp"
 #include "core/ids/items.hpp"
 #include "core/ids/place.hpp"
 #include "core/item.hpp"
@@ -76,6 +77,27 @@ void become_partner(ref<character> c) {
     remove_first(game().npcs, c);
     game().partners.push_back(c);
     remove_first(game().zhiyuan, c->id);
+}
+
+void send_away(int id, int months) {
+    const auto c = find_character_by_id(id);
+    if (!c) return;
+    hide_npc(id);
+    c->set_data(character_key::months_away, static_cast<float>(months));
+}
+
+void count_down_absences() {
+    for (const ref<character>& c : characters(game().hides)) {
+        const float months = c->get_data(character_key::months_away);
+        if (months <= 0) continue;
+        if (months > 1) {
+            c->set_data(character_key::months_away, months - 1);
+            continue;
+        }
+        c->datas.erase(character_key::months_away);
+        unhide_npc(c->id, game().now_place);
+        become_partner(c);
+    }
 }
 
 void become_spouse(ref<character> c) {

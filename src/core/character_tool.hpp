@@ -21,6 +21,9 @@ ref<character> remove_npc(int id);
 void hide_npc(int id);
 void unhide_npc(int id, int place = -1);
 void become_partner(ref<character> c);
+// Hides a partner for `months` months, after which he is back in the party wherever the player is.
+void send_away(int id, int months);
+void count_down_absences();  // a month of every absence; whoever's is over comes back
 void become_spouse(ref<character> c);
 bool can_add_partner();
 bool check_guichen_remove(ref<character> c);

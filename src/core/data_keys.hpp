@@ -25,7 +25,8 @@ inline constexpr char has_exchanged_insights[] = "month_jiaoliujianyi";  // on t
 inline constexpr char knows_silk_trade[] = "spider_solt_slik";
 inline constexpr char will_debate[] = "zuilun";  // the winery's master, once a month
 inline constexpr char debates_held[] = "zuilun_timer";
-inline constexpr char pupils_stage[] = "sks_rank";  // the player's method, as that master knows it
+inline constexpr char pupils_stage[] = "sks_rank";    // the player's method, as that master knows it
+inline constexpr char months_away[] = "away_months";  // of a partner who is hidden for a while
 }  // namespace character_key
 
 // Keys of `place_entity::datas`.

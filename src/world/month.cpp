@@ -3,6 +3,7 @@
 #include "activities/game_session.hpp"
 #include "core/bag.hpp"
 #include "core/character.hpp"
+#include "core/character_tool.hpp"
 #include "core/data_keys.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/place.hpp"
@@ -124,6 +125,7 @@ void time_manager::process_month() {
     data.liuyan_process();
     renew_monthly_allowances();
     main_screen().update_ez_place_button();
+    character_tool::count_down_absences();
     run_time_event();
     settle_consignments();
     if (!data.is_zuolao && !data.xiulianing) player_reward_process();

@@ -102,7 +102,14 @@ const hook_table<> reported = {
 
 // Finished checklist items
 
-void post_hunting_notice() { ac_event::add_map(place_id::shanhai_office, "榜", event_id::hunting_notice, 10, true); }
+// The urgent notice, posted to whoever reached the second realm before the board was up, carries the same snake
+// bounty, so a board after it would let the bounty be taken and paid a second time.
+void post_hunting_notice() {
+    const auto office = value_or(game().place_entitys, place_id::shanhai_office);
+    const bool is_posted = office && ac_event::contains(office->ac_list, event_id::urgent_notice);
+    if (is_posted || contains(game().event_history, event_id::urgent_notice)) return;
+    ac_event::add_map(place_id::shanhai_office, "榜", event_id::hunting_notice, 10, true);
+}
 
 void show_ways_to_grow() {
     for (const int id : {task_id::break_through_realm, task_id::beat_heart_demon, task_id::choose_insight,

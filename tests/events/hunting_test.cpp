@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/data_keys.hpp"
 #include "core/ids/beast.hpp"
 #include "core/ids/event.hpp"
@@ -10,6 +12,7 @@
 #include "world/place_entity.hpp"
 #include "world/task.hpp"
 #include "world/task_manager.hpp"
+#include "world/time_manager.hpp"
 
 namespace qingya {
 namespace {
@@ -61,6 +64,23 @@ TEST_F(hunting, the_scaled_beast_leaves_unless_it_lies_dead) {
         show(event_id::scaled_beast_leaves);
         EXPECT_EQ(mine->beast != nullptr, state == hunt_state::dead);
     }
+}
+
+// The mine's news a year on is what teaches 撞山, and slaying the beast takes that news off the calendar.
+TEST_F(hunting, the_mine_reopens_in_the_news_only_for_one_who_lets_the_scaled_beast_be) {
+    const auto mine_news_is_due = [] {
+        return std::ranges::any_of(game().tm->time_event_list,
+                                   [](const auto& due) { return std::get<1>(due) == event_id::scaled_beast_leaves; });
+    };
+    show(event_id::scaled_beast_news);
+    EXPECT_TRUE(mine_news_is_due());
+    go_to(place_id::xuanzhou_wilds);
+    game().now_stay_place()->beast->change_state();
+    show(event_id::beast_hunt);
+    press("上前动手");
+    end_battle(battle_result::won);
+    EXPECT_EQ(game().now_stay_place()->beast->state, hunt_state::dead);
+    EXPECT_FALSE(mine_news_is_due());
 }
 
 TEST_F(hunting, the_snake_waits_in_its_valley_until_it_is_slain) {

@@ -249,6 +249,26 @@ TEST_F(storyline, the_hunting_office_sends_the_player_after_the_snake) {
     expect_told({lin_ziye_met, map_maker_met, hunting_notice, snake_notice_taken, giant_snake, wind_snake});
 }
 
+// The urgent notice and the board both carry the snake's bounty: one who reaches the second realm before buying a first
+// map is shown it once, whether the notice has been read by then or not.
+TEST_F(storyline, the_snake_bounty_is_posted_once_to_one_who_reaches_the_second_realm_early) {
+    for (const bool reads_notice_first : {true, false}) {
+        begin_life();
+        reach_realm(2);
+        travel(place_id::shanhai_office);
+        act("初入山海司");
+        if (reads_notice_first) act("紧急公告");
+        play_on();
+        game().tam->process_task(task_id::buy_map);
+        if (!reads_notice_first) act("紧急公告");
+        play_on();
+        const auto& offers = game().place_entitys.at(place_id::shanhai_office)->ac_list;
+        EXPECT_FALSE(ac_event::contains(offers, hunting_notice)) << reads_notice_first;
+        EXPECT_FALSE(ac_event::contains(offers, urgent_notice)) << reads_notice_first;
+        expect_told({urgent_notice, snake_notice_taken});
+    }
+}
+
 TEST_F(storyline, the_letter_opens_the_sword_sect_and_the_toad_can_be_tried_again) {
     show(sword_path);
     buy_map_and_travel(place_id::sword_sect);

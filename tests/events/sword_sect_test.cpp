@@ -117,6 +117,7 @@ TEST_F(sword_sect, the_unwarned_sect_loses_villa_and_masters_and_makes_its_stand
     const auto visitor = add_plain_npc();
     visitor->place = place_id::sword_villa;
     show(event_id::villa_falls);
+    EXPECT_THAT(shown_text(), HasSubstr("你离庄去寒明城,前后不过一夜"));
     press("回山");
     EXPECT_THAT(shown_text(), HasSubstr("纸鸢底下坠着她屋子的钥匙"));
     EXPECT_EQ(game().now_place, place_id::hanming_city);
@@ -126,6 +127,7 @@ TEST_F(sword_sect, the_unwarned_sect_loses_villa_and_masters_and_makes_its_stand
     EXPECT_FALSE(find_character_by_id(npc_id::sword_demon));
 
     show(event_id::demon_attacks_sect);
+    EXPECT_THAT(shown_text(), HasSubstr("昼夜兼程"));
     EXPECT_TRUE(find_character_by_id(npc_id::sword_demon)->wields(weapon_id::cursed_sword));
     read_until(event_id::sword_demon_battle);
     EXPECT_EQ(game().now_place, place_id::sword_sect);
@@ -141,17 +143,48 @@ TEST_F(sword_sect, a_disciple_at_the_gate_is_handed_the_key_as_the_masters_ride_
     EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr("纸鸢")));
 }
 
+TEST_F(sword_sect, a_disciple_on_the_mountain_runs_to_the_gate_and_may_fall_there_empty_handed) {
+    show(event_id::villa_falls_news);
+    go_to(place_id::sword_sect);
+    show(event_id::demon_attacks_sect);
+    EXPECT_THAT(shown_text(), HasSubstr("在山上响成一片"));
+    press("撤走");
+    player->weapon = nullptr;
+    show(event_id::slain_by_sword_demon);
+    EXPECT_THAT(shown_text(), HasSubstr("护身的真气断了"));
+    EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr("兵刃")));
+}
+
+TEST_F(sword_sect, masters_held_on_the_mountain_sit_by_the_demon_and_speak_again_after_the_thunder) {
+    for (const bool masters_held : {true, false}) {
+        if (!masters_held) start_game();
+        show(event_id::villa_falls_news);
+        show(event_id::sword_sect_destroyed);
+        press("榜文");
+        go_to(place_id::sword_sect);
+        show(event_id::sword_demon_duel);
+        EXPECT_EQ(text::contains(shown_text(), "殿前的石阶上坐着剑主温归鸿"), masters_held);
+        press("退回门槛外");
+        show(event_id::sword_demon_end);
+        EXPECT_EQ(text::contains(shown_text(), "第三天才开口"), masters_held);
+        // Whoever turned back at the gate is still on the mountain, and sees the thunder close.
+        EXPECT_THAT(shown_text(), HasSubstr("看得清清楚楚"));
+    }
+}
+
 TEST_F(sword_sect, the_news_of_the_villa_keeps_the_master_at_home_for_one_who_has_left_his_sect) {
     show(event_id::villa_falls_news);
     EXPECT_THAT(shown_text(), HasSubstr("剑主温归鸿却封了山门"));
     start_game();
+    go_to(place_id::wasteland);
     show(event_id::villa_falls_news);
     EXPECT_THAT(shown_text(), HasSubstr("剑主温归鸿已经亲自带人追了下去"));
+    EXPECT_THAT(shown_text(), HasSubstr("你那几夜就宿在荒原上"));
 }
 
 TEST_F(sword_sect, the_thunder_undoes_the_demons_hold_however_it_began) {
     for (const auto& [id, caption] :
-         {std::pair{event_id::demon_attacks_sect, "撤走"}, {event_id::sword_sect_destroyed, "岚州"}}) {
+         {std::pair{event_id::demon_attacks_sect, "撤走"}, {event_id::sword_sect_destroyed, "榜文"}}) {
         start_game();
         show(event_id::villa_falls_news);
         show(id);
@@ -227,6 +260,18 @@ TEST_F(sword_sect, the_sects_news_goes_to_the_villa_and_trains_only_while_both_s
 
     player->add_buff(buff_id::sword_master);
     EXPECT_THAT(years_of_sect_news(), HasSubstr("招收"));
+}
+
+TEST_F(sword_sect, a_fallen_sect_can_no_longer_be_spied_on) {
+    const auto offers_the_sect = [this] {
+        show(event_id::spy_on_sect);
+        return any_of(captions(), [](const std::string& caption) { return text::contains(caption, "剑一阁"); });
+    };
+    EXPECT_TRUE(offers_the_sect());
+    game().setting->jianyi_is_destory = true;
+    EXPECT_FALSE(offers_the_sect());
+    player->add_buff(buff_id::sword_master);
+    EXPECT_TRUE(offers_the_sect());
 }
 
 TEST_F(sword_sect, a_demon_killed_early_does_not_come_back) {

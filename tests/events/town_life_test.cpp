@@ -18,6 +18,7 @@
 #include "world/event_manager.hpp"
 #include "world/map_tool.hpp"
 #include "world/place_entity.hpp"
+#include "world/save_info.hpp"
 #include "world/task_manager.hpp"
 #include "world/time_manager.hpp"
 
@@ -26,6 +27,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class town_life : public story_test {
 protected:
@@ -175,7 +177,7 @@ TEST_F(town_life, qinglan_from_the_thief_to_his_confession) {
     EXPECT_FALSE(game().tam->contains(task_id::return_jade_pendant));
     player->this_bag->add_item(item_type::food, food_id::strong_wine, 1, item_rank::green);
     give(qinglan, item_type::food, food_id::strong_wine);
-    for (const char* step : {"邀请入队", "随便逛逛", "共酌一"}) interact(qinglan, step);
+    for (const char* step : {"邀请入队", "共酌一"}) interact(qinglan, step);
     read_on();
     for (int month = 0; month < 36; ++month) game().tm->run_time_event();
     interact(qinglan, "共酌二");
@@ -184,6 +186,70 @@ TEST_F(town_life, qinglan_from_the_thief_to_his_confession) {
     interact(qinglan, "随便聊聊");
     EXPECT_TRUE(him->can_marry);
     EXPECT_TRUE(him->is_partner());
+}
+
+// Beaten, the grandfather takes him home for six months; the jar they sealed is not opened without him.
+TEST_F(town_life, the_grandfather_keeps_qinglan_at_home_for_half_a_year) {
+    constexpr int qinglan = npc_id::teahouse_owner;
+    const auto read_all = [this] {
+        std::string read;
+        frames().settle();
+        for (int presses = 0; presses < 100 && window(); ++presses) {
+            read += shown_text();
+            take(0);
+        }
+        return read;
+    };
+    add_story_npc(qinglan);
+    show(event_id::qinglan_joins);
+    interact(qinglan, "共酌一");
+    read_on();
+    for (int month = 0; month < 33; ++month) game().tm->run_time_event();
+
+    interact(qinglan, "随便逛逛");
+    EXPECT_THAT(read_all(), HasSubstr("消失了一段时间"));
+    EXPECT_FALSE(character_tool::find_character_by_id(qinglan));
+    EXPECT_TRUE(character_tool::is_in_world(qinglan));
+    std::string away;
+    for (int month = 1; month < 6; ++month) {
+        game().tm->run_time();
+        away += read_all();
+        if (month == 3) {  // the absence outlasts a save and a load
+            save_info saved;
+            saved.data = data_manager::data;
+            save_info::save(saved, game().save_id);
+            data_manager::data = save_info::load_data(game().save_id).data;
+            for (const auto& c : game().everybody()) c->bind_master();
+        }
+    }
+    EXPECT_FALSE(character_tool::find_character_by_id(qinglan));
+    EXPECT_THAT(away, Not(HasSubstr("正字")));
+
+    game().tm->run_time();
+    EXPECT_THAT(read_all(), HasSubstr("狗洞"));
+    const auto him = character_tool::find_character_by_id(qinglan);
+    ASSERT_TRUE(him);
+    EXPECT_TRUE(contains(game().partners, him));
+    game().tm->run_time();
+    EXPECT_THAT(read_all(), HasSubstr("正字"));
+    interact(qinglan, "共酌二");
+    EXPECT_EQ(shown_id(), event_id::qinglan_second_drink);
+}
+
+// Away from the player, as on the estate, the third year comes by word; gone, he renews no notice.
+TEST_F(town_life, what_is_told_of_qinglan_holds_where_he_is_not) {
+    add_story_npc(npc_id::teahouse_owner);
+    show(event_id::qinglan_years_later);
+    EXPECT_THAT(shown_text(), HasSubstr("捎来口信"));
+    interact(npc_id::teahouse_owner, "共酌二");
+    EXPECT_EQ(shown_id(), event_id::qinglan_second_drink);
+
+    show(event_id::winery_rumour);
+    EXPECT_THAT(shown_text(), HasSubstr("一年贴十二回"));
+    game().event_history.push_back(event_id::qinglan_met);
+    character_tool::remove_npc(npc_id::teahouse_owner);
+    show(event_id::winery_rumour);
+    EXPECT_THAT(shown_text(), HasSubstr("再没人来换过"));
 }
 
 TEST_F(town_life, qinglan_leaves_for_good_when_turned_away) {

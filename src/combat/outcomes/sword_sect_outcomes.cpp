@@ -51,7 +51,7 @@ void earn_fame(outcome& end, int reputation) {
 
 void hold_the_villa(outcome& end) {
     end.tell(
-        "剑魔的剑上添了一道缺口。他用拇指试了试那道口子,随即把剑往地上一插,整个人化作一缕黑气,"
+        "剑魔的剑上添了一道缺口。他用拇指试了试那道口子,随即还剑入鞘,整个人化作一缕黑气,"
         "顺着铸剑炉的地火道遁了下去。被他撇下的邪修没了主心骨,不到一炷香便被尽数擒住。\n"
         "剑主追到地道口,只要再递一剑便够得着,那一剑却没有递出去。他在那里站到炉火熄尽,回身走到大师兄面前,"
         "按着腰间的归尘剑说:“我说过不放的。同一个人,这是第三回了。承渊,这把剑不该再由我拿着了。"
@@ -78,7 +78,7 @@ void lose_the_master(outcome& end) {
 
 void save_the_sect(outcome& end) {
     end.tell(
-        "你最后这一击递出去时,已经分不清是自己在出手,还是身后倒下的那些人在推着你的手肘。这一击正中心口。剑魔没有看伤口,只望着阁顶那个空了多年的剑架,轻声问了一句“为什么不是我”,便散成了一地黑灰。\n"
+        "你最后这一击递出去时,已经分不清是自己在出手,还是身后倒下的那些人在推着你的手肘。这一击正中心口。剑魔没有看伤口,只抬头望了望阁顶,那里供归尘剑的剑架已经空了多年。他轻声问了一句“为什么不是我”,便散成了一地黑灰。\n"
         "大师兄靠在断柱上,血已经流不出多少了。他把还能走动的弟子都叫到跟前,一个一个点过名,最后点到你。"
         "“从今日起,这是你们的剑主。”他喘了口气,又低声对你说,“往后再有什么错处,可没人替你担了。"
         "归尘剑不必去找,它认得剑主,到你临阵的时候,自会回到你手里。”\n"
@@ -90,15 +90,22 @@ void save_the_sect(outcome& end) {
     earn_fame(end, 40000);
 }
 
+// Where the sect's masters still sit on the mountain, his threads hold them as well as the graves.
+constexpr const char* threads_to_the_graves = "根根连着山上的一座新坟,";
+constexpr const char* threads_to_the_masters = "有的连着山上的新坟,有的连着殿前那几个不言不动的人,";
+
 void end_the_sword_demon(outcome& end) {
+    const bool masters_held = character_tool::find_character_by_id(npc_id::sword_master) != nullptr;
     game().tam->process_task(task_id::defeat_sword_demon);
     map_tool::unlock_map(place_id::hanming_city);
     map_tool::move_to_place(place_id::hanming_city, false, false);
     map_tool::remove_place(place_id::sword_sect);
     end.tell(
-        "剑魔倒下了,却没有死。他胸前的伤口里伸出千百根黑线,根根连着山上的一座新坟,每抽动一下,伤口便合拢一分。"
+        std::string("剑魔倒下了,却没有死。他胸前的伤口里伸出千百根黑线,") +
+        (masters_held ? threads_to_the_masters : threads_to_the_graves) +
+        "每抽动一下,伤口便合拢一分。"
         "“缚魂咒。”他心平气和地向你解释,“剑一阁上下的魂魄都系在我身上。你杀我一回,不过是替我杀他们一个。还要再试么？”\n"
-        "你握着兵刃,进退不得。就在这时,那些黑线忽然一齐绷直了,不是被他抽取,而是自己在往回拽,"
+        "你僵在那里,进退不得。就在这时,那些黑线忽然一齐绷直了,不是被他抽取,而是自己在往回拽,"
         "把他连同藏了几十年的业力一寸寸拖到了青天底下。他的脸色第一次变了。\n"
         "万里无云,雷却落了下来。第一道劈断黑线,第二道点着了他的身躯,第三道落下时,整座山头连同殿宇一并塌进了云海。"
         "你被气浪掀下山去,恍惚看见许多白衣人影立在火光里,朝你遥遥还了一个剑礼。\n"

@@ -11,7 +11,7 @@
 namespace qingya {
 namespace {
 
-constexpr const char* beast_is_gone = "你赶到时,那里只剩下一片压倒的草,巨兽已经不在了。";
+constexpr const char* beast_is_gone = "你赶到时,只剩一地翻乱的土石,巨兽已经不在了。";
 
 constexpr const char* commission_accepted =
     "你一听,觉得这是一个与神匠拉近关系的绝佳机会,也想借此增长见识,便毫不犹豫地表示愿意替他完成这个任务。神匠见你如此爽快,不由得对你刮目相看。\n";

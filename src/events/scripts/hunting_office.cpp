@@ -12,7 +12,7 @@ constexpr const char* notices_out_of_reach =
     "\n你心中一动,想要试试自己的本事,但仔细一看发现榜上的任务都是二阶以上的修士才能接的,你不禁有些失望,暗想自己还是太弱了,等以后修为提高了再来吧。";
 
 constexpr const char* snake_notice =
-    "\n正中一张压着三方朱印:“轩州边境有巨蛇为祸,来去挟风,两月间毁村四座,屋舍无存。有能除之者,"
+    "\n正中一张压着三方朱印,抬头是“紧急”二字:“轩州边境有巨蛇为祸,来去挟风,两月间毁村四座,屋舍无存。有能除之者,"
     "赏极品聚炁丹十枚,珍品灵宝五件。此獠凶顽,宜三阶以上修士前往。”\n"
     "榜文的赏格处贴着三层纸,看得出是一回一回加上去的。围着看的人不少,都只是看。你想了想";
 
@@ -31,7 +31,8 @@ void read_notices(event_entity& window) {
 // The valley shows the snake only to somebody who arrives, so it must be there again for one who backs off or flees.
 void enter_windy_valley(event_entity& window) {
     const bool is_slain = !contains(game().temp_value, story_key::snake_trail);
-    if (is_slain) return refuse(window, "巨蛇死后,谷里的风小了许多。有村民赶着牛车进来,在石柱底下挑拣自家的椽子。");
+    if (is_slain)
+        return refuse(window, "巨蛇死后,谷里的风小了许多。石柱底下堆着当初卷来的椽子和瓦片,各村已经认走了大半。");
     show_on_arrival(place_id::windy_valley, event_id::giant_snake);
 }
 

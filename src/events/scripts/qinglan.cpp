@@ -1,4 +1,5 @@
 // 祁清澜 of the tea house 清风居: from a pendant in the gutter to a companion who may be married.
+#include <algorithm>
 #include <array>
 
 #include "core/ids/nature.hpp"
@@ -24,6 +25,16 @@ void catch_thief(event_entity&) {
         "据说衙门后来倒也收到过一枚,招领的告示贴到褪了色,始终无人来认；等到想起来清点,库房的匣子里只剩一团垫底的棉花。"
         "书吏们互相看了看,在册子上添了“鼠啮”二字。",
         pen_name::pelwyn);
+}
+
+// The notice stays up after he is gone, but nobody renews it.
+void post_wine_notice(event_entity& window) {
+    if (character_tool::is_in_world(npc_id::teahouse_owner) || !contains(game().event_history, event_id::qinglan_met))
+        return;
+    window.this_event.info =
+        "天鸾城的告示墙上,钱庄的红帖中间还剩半张洒金笺,被雨打得发白,依稀认得出“诚求天吴春一坛”几个字,落款是清风居。\n"
+        "“那位小东家不在以后,就再没人来换过。”贴告示的老头说,“听说他娘在世时最爱这一口,他自己其实一杯就倒。”\n"
+        "你想起碗底那幅冰纹。天吴酒庄的路,你如今认得了,只是不知该说给谁听。";
 }
 
 void meet_qinglan(event_entity&) {
@@ -118,16 +129,33 @@ void set_out_together(event_entity&) {
     offer_once("随便逛逛", event_id::qinglan_grandfather, 30);
 }
 
+constexpr int months_at_home = 6;
+constexpr const char* back_through_the_dog_hole =
+    "这天你刚歇下脚,便听见有人一迭声地喊“阁下”。祁清澜背着个小包袱一路小跑过来,衣摆上沾着泥和几根黄狗毛,额角那个包早消了。\n"
+    "“祖父关了我半年,叫我抄家训。”他喘匀了气,从怀里摸出一叠抄得工工整整的纸,“抄到第三百遍才想起来,后院的狗洞是我七岁那年挖的。"
+    "如今人长大了,足足钻了三夜。”他把那叠纸揉成一团,想了想,又抚平了收进包袱:“往后想家了,还能拿出来看看。”(祁清澜回到了队伍)";
+
+// The grandfather keeps him for half a year, and the jar they sealed waits for him.
+void taken_home() {
+    character_tool::send_away(npc_id::teahouse_owner, months_at_home);
+    for (auto& [is_text, id, months] : game().tm->time_event_list) {
+        if (!is_text && id == event_id::qinglan_years_later) months = std::max(months, months_at_home + 1);
+    }
+    game().tm->add_time_event(true, months_at_home, event_id::qinglan_grandfather, back_through_the_dog_hole,
+                              pen_name::pelwyn);
+}
+
 void face_grandfather(event_entity& window) {
     if (window.player->get_power() < 5000) {
+        taken_home();
         return tell_next(
-            "你只看清了拐杖抬起来的那一下。再睁眼时,你躺在糖画摊子底下,祁清澜躺在你旁边,头上的包比你的还大些。“就这点本事,也敢带他走江湖。”"
-            "老人替你们赔了摊钱,拎起孙子的后领便走。祁清澜两只脚跟在地上拖着,还在朝你喊:“阁下先行一步,我认得后院的狗洞,去去就来！”"
+            "你只看清了拐杖抬起来的那一下。再睁眼时,你仰面躺在地上,祁清澜躺在你旁边,头上的包比你的还大些,那支糖画碎了一地。"
+            "“就这点本事,也敢带他走江湖。”老人拎起孙子的后领便走。祁清澜两只脚跟在地上拖着,还在朝你喊:“阁下先行一步,我认得后院的狗洞,去去就来！”"
             "(后来祁清澜果真消失了一段时间)",
             pen_name::pelwyn);
     }
     tell_next(
-        "你接住了那根拐杖。两人从街心打到牌楼顶上,又从牌楼打回街心,三百招过去,谁也没能多进半步。老人忽然收了手,看了看一直挡在你侧后、"
+        "你接住了那根拐杖。两人从地上打到半空,又从半空打回地上,三百招过去,谁也没能多进半步。老人忽然收了手,看了看一直挡在你侧后、"
         "腿抖得厉害却没有逃的孙子。“从前他见了我,只会往桌子底下钻。”他哼了一声,把一只钱袋拍在你怀里,“人交给你了。他夜里踢被子,糖不许多吃。”"
         "祁清澜望着那背影走远,才发现袋子里除了银子,还有一包他小时候爱吃的松子糖。(获得10两银子)",
         pen_name::pelwyn);
@@ -139,8 +167,16 @@ void share_first_drink(event_entity&) {
     game().tm->add_time_event(false, 36, event_id::qinglan_years_later);
 }
 
+// He may be living on the estate while the player is away.
 void recall_promise(event_entity& window) {
-    if (!qinglan()) return refuse(window, "三年前埋下的那半坛酒,算来该启封了。约好同饮的人已经不在,你便由它继续埋着。");
+    const auto him = qinglan();
+    if (!him) return refuse(window, "算来,那半坛天吴春已经封了三年。约好同饮的人不在了,坛子也不知落在了何处。");
+    if (!contains(game().partners, him) && game().now_place != place_id::estate) {
+        window.this_event.info =
+            "家园捎来口信,说祁清澜这几日有些古怪,一会儿问今天是初几,一会儿去库房里摸那只坛子。捎信的人还说,"
+            "他那本记点心方子的小册子末几页画满了正字,一笔一个月,最后一笔描了又描,纸都快透了。\n"
+            "原来那晚的话,他是记得的。";
+    }
     offer_once("共酌二", event_id::qinglan_second_drink, 30);
 }
 
@@ -189,6 +225,7 @@ void enter_tea_house(event_entity& window) { window.add_button_click(0, work_a_d
 
 const script_table qinglan_scripts = {
     {event_id::pendant_thief_caught, catch_thief},
+    {event_id::winery_rumour, post_wine_notice},
     {event_id::qinglan_met, meet_qinglan},
     {event_id::qinglan_chat, chat},
     {event_id::qinglan_visit, pay_visit},

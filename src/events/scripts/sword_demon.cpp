@@ -39,11 +39,48 @@ constexpr const char* master_gives_chase = "剑一阁的剑主温归鸿已经亲
 constexpr const char* master_keeps_the_gate =
     "剑一阁只派了几名弟子远远缀着,剑主温归鸿却封了山门。他说剑魔要的是归尘剑,迟早会找上山来,他就在山上等。";
 
+// For a player who had left the villa only the night before it fell, and whom its fall sends on to 寒明城.
+constexpr const char* villa_gone = "万剑山庄没了。";
+constexpr const char* villa_gone_behind_you = "万剑山庄没了。你离庄去寒明城,前后不过一夜。";
+constexpr const char* villa_wiped_out = "三百口人无一幸免。";
+constexpr const char* villa_wiped_out_behind_you = "三百口人无一幸免。你离庄去寒明城,前后不过一夜。";
+
+// For a player who spent those nights in 荒原 itself.
+constexpr const char* wasteland_heard_of = "像是在哭。那地方向来少有人去。";
+constexpr const char* wasteland_slept_in = "像是在哭。你那几夜就宿在荒原上,只当是风。";
+
+// For a player already on the mountain when the call goes out.
+constexpr const char* hastening_to_the_gate = "告急的剑鸣传遍九州,你昼夜兼程赶到山门时";
+constexpr const char* running_to_the_gate = "告急的剑鸣在山上响成一片,你奔到山门时";
+
+// For a player who comes to the last fight empty-handed.
+constexpr const char* weapon_breaks = "你手里的兵刃断了。";
+constexpr const char* guard_breaks = "你听见一声脆响,是你护身的真气断了。";
+constexpr const char* broken_weapon_returned = "他把那截断了的兵刃放回你手里";
+constexpr const char* collar_straightened = "他替你把散乱的衣襟掩好";
+
+// For a player whom the sect had struck off, its masters are still on the mountain, and still held.
+constexpr const char* sweeper_alone = "一个布衣人正在扫院子,扫得很仔细,";
+constexpr const char* sweeper_and_masters =
+    "一个布衣人正在扫院子,扫得很仔细。殿前的石阶上坐着剑主温归鸿和几位师长,睁着眼,谁也不看。";
+constexpr const char* thunder_witnessed = "有个胆大的采药人躲在对面山上看见了。他说剑魔";
+constexpr const char* thunder_seen_close = "那天你就在山门外的石阶上,看得清清楚楚。剑魔";
+constexpr const char* quiet_after_thunder = "岚州的商路重新通了,米价也落了回去。";
+constexpr const char* masters_speak_again =
+    "被他留在山上的剑主和几位师长,是雷过之后第三天才开口的,头一句问的是今日的早课做了没有。"
+    "岚州的商路重新通了,米价也落了回去。";
+
 constexpr float power_from_the_villa = 50000;
 constexpr float wartime_prices = 0.2f;
 constexpr int months_until_thunder = 6;
 
 ref<character> demon() { return character_tool::find_character_by_id(npc_id::sword_demon); }
+
+bool masters_at_home() { return character_tool::find_character_by_id(npc_id::sword_master) != nullptr; }
+
+void reword(event_entity& window, const char* passage, const char* replacement) {
+    window.this_event.info = text::replace_all(window.this_event.info, passage, replacement);
+}
 
 float& lanzhou_prices() { return game().zhou_wujia.at(static_cast<std::size_t>(map_type::lanzhou)); }
 
@@ -98,14 +135,13 @@ void villa_burns(event_entity& window) {
         window.this_event.add_tips("看着悲愤的众人你不敢告诉他们你早前知道林子夜提前通知你的消息(道义-10)");
         window.player->change_justice(-10);
     }
+    if (game().now_place == place_id::sword_villa) reword(window, villa_gone, villa_gone_behind_you);
     raze_villa();
 }
 
 void masters_ride_out(event_entity& window) {
     using namespace npc_id;
-    if (game().now_place == place_id::sword_sect) {
-        window.this_event.info = text::replace_all(window.this_event.info, kite_with_the_key, key_in_hand);
-    }
+    if (game().now_place == place_id::sword_sect) reword(window, kite_with_the_key, key_in_hand);
     for (const int id : {sword_senior_brother, sword_senior_sister, sword_master, sword_elder})
         character_tool::remove_npc(id);
     demon_withdraws_with_new_sword();
@@ -113,6 +149,7 @@ void masters_ride_out(event_entity& window) {
 
 void demon_comes_for_sect(event_entity& window) {
     if (!demon_returns(window)) return;
+    if (game().now_place == place_id::sword_sect) reword(window, hastening_to_the_gate, running_to_the_gate);
     bring_player_to(place_id::sword_sect);
     constexpr int lead_children_away = 2;
     window.add_button_click(lead_children_away, [] {
@@ -123,15 +160,19 @@ void demon_comes_for_sect(event_entity& window) {
 }
 
 void fall_to_demon(event_entity& window) {
+    if (!window.player->weapon) {
+        reword(window, weapon_breaks, guard_breaks);
+        reword(window, broken_weapon_returned, collar_straightened);
+    }
     window.add_button_click(0, [] { game_session::end_rebirth("被剑魔击杀"); });
 }
 
 // Outsiders
 
 void hear_of_villa(event_entity& window) {
-    if (character_tool::find_character_by_id(npc_id::sword_master)) {
-        window.this_event.info = text::replace_all(window.this_event.info, master_gives_chase, master_keeps_the_gate);
-    }
+    if (masters_at_home()) reword(window, master_gives_chase, master_keeps_the_gate);
+    if (game().now_place == place_id::sword_villa) reword(window, villa_wiped_out, villa_wiped_out_behind_you);
+    if (game().now_place == place_id::wasteland) reword(window, wasteland_heard_of, wasteland_slept_in);
     raze_villa();
     demon_withdraws_with_new_sword();
     if (contains(game().place_entitys, place_id::wasteland)) {
@@ -155,12 +196,22 @@ void hear_of_sects_fall(event_entity& window) {
     show_on_arrival(place_id::sword_sect, event_id::sword_demon_duel);
 }
 
+void meet_demon_at_the_ruins(event_entity& window) {
+    if (masters_at_home()) reword(window, sweeper_alone, sweeper_and_masters);
+}
+
 void thunder_strikes(event_entity&) {
     if (demon()) demon()->dead();
     if (const auto ruins = value_or(game().place_entitys, place_id::sword_sect))
         remove_first(ruins->enter_triger, event_id::sword_demon_duel);
     lanzhou_prices() -= wartime_prices;
     game().tam->remove_task(task_id::defeat_sword_demon);
+}
+
+void thunder_over_the_mountain(event_entity& window) {
+    if (game().now_place == place_id::sword_sect) reword(window, thunder_witnessed, thunder_seen_close);
+    if (masters_at_home()) reword(window, quiet_after_thunder, masters_speak_again);
+    thunder_strikes(window);
 }
 
 const script_table sword_demon = {
@@ -172,7 +223,8 @@ const script_table sword_demon = {
     {event_id::villa_falls_news, hear_of_villa},
     {event_id::wasteland_cave, find_cave},
     {event_id::sword_sect_destroyed, hear_of_sects_fall},
-    {event_id::sword_demon_end, thunder_strikes},
+    {event_id::sword_demon_duel, meet_demon_at_the_ruins},
+    {event_id::sword_demon_end, thunder_over_the_mountain},
 };
 
 }  // namespace

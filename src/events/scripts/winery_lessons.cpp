@@ -21,7 +21,7 @@ constexpr lesson lessons[] = {
      .cost = 60,
      .story =
          "酒蘸甲在你头顶搁了一满碗酒,叫你摔倒,酒不许洒。你摔了七八日,洒掉的都记在你账上。末一回你脚下真的一滑,"
-         "身子自己拧了过去,一拳撑地,一拳正打在木人的肋下,碗还稳稳地顶着。“头一拳是身子打的,第二拳是酒打的,”他取下碗喝了,"
+         "身子自己拧了过去,一拳撑地,一拳正打在院里那口空缸的腰上,碗还稳稳地顶着。“头一拳是身子打的,第二拳是酒打的,”他取下碗喝了,"
          "“你别插手就行。”"
          "(习得功法：醉拳)"},
     {.name = "醺风醉人",
@@ -74,6 +74,10 @@ void offer_lessons(event_entity& window) {
         window.this_event.add_tips(text::format("{0}需{1}行动力", offer.name, offer.cost));
     }
     if (window.this_event.select.empty()) return refuse(window, "酒蘸甲已经没有什么能教你的了");
+    if (stage < 3)
+        window.this_event.info += "\n“有几样你如今学不得,等心法到了三阶、四阶再来问。”";
+    else if (stage < 4)
+        window.this_event.info += "\n“还有一样你如今学不得,等心法到了四阶再来问。”";
     window.add_select("改日再学");
 }
 
