@@ -11,6 +11,7 @@
 #include "core/data_keys.hpp"
 #include "core/element_tool.hpp"
 #include "core/ids/buff.hpp"
+#include "core/ids/event.hpp"
 #include "core/ids/npc.hpp"
 #include "core/ids/place.hpp"
 #include "core/power_rank.hpp"
@@ -54,22 +55,24 @@ void socialise(ref<character> c) {
 // for the activity of the same place in the character's own list, whose rewards it keeps.
 const std::map<int, std::vector<const char*>> captives_days = {
     {npc_id::sword_senior_brother,
-     {"被铁链拴在山门的石柱下,整整一个月没有开口", "趁剑魔去敲钟,把铁链够得着的几块松动石阶悄悄垫稳了",
-      "锁着铁链坐了一夜,剑意在经脉里自己走了三十六周天", "在铁链够得着的三尺之内,一遍一遍地扎马步"}},
+     {"坐在殿前的石阶上,整整一个月没有开口", "趁剑魔去敲钟,把殿前几块松动的石阶悄悄垫稳了",
+      "在石阶上坐了一夜,剑意在经脉里自己走了三十六周天", "天不亮便在殿前的石阶下扎了一个时辰的马步,又坐了回去"}},
     {npc_id::sword_senior_sister,
-     {"一动不动地坐在剑坪上,膝上横着出鞘的剑,剑身结了一层薄霜", "把剑魔放在她面前的饭食原封不动地推了回去",
-      "朝着寒涧的方向望了一天,没有拔剑", "天没亮便把自己坐着的那一片剑坪扫了一遍"}},
+     {"一动不动地坐在殿前的石阶上,膝上横着出鞘的剑,剑身结了一层薄霜", "把剑魔放在她面前的饭食原封不动地推了回去",
+      "朝着寒涧的方向望了一天,没有拔剑", "天没亮便把自己坐着的那几级石阶扫了一遍"}},
     {npc_id::sword_master,
-     {"坐在阁顶的剑架下,归尘剑横在膝头,一个月没有睁眼", "剑魔每天清早来问他一句话,他一回也没有答",
+     {"坐在殿前的石阶上,归尘剑横在膝头,一个月里谁也没有看一眼", "剑魔每天清早来问他一句话,他一回也没有答",
       "剑魔敲了一个月的钟,他一下一下地数,从没有数错过", "被剑魔领到后山一间空了多年的屋子前,站了很久"}},
     {npc_id::sword_elder,
-     {"这个月一声也没有咳,脸色却一天比一天灰", "靠着问剑堂的门柱坐了一个月,喘气很轻,像是怕吵醒了谁",
+     {"这个月一声也没有咳,脸色却一天比一天灰", "靠着殿前的廊柱坐了一个月,喘气很轻,像是怕吵醒了谁",
       "朝着荒原的方向,空着手做了一个斟酒的样子", "在心里把一册旧剑谱从头默了一遍,又添了一行批注"}},
 };
 
+// The thunder that ends his hold sets them free, even where it leaves him in the world.
 bool is_held_by_sword_demon(const character& c) {
     return game().setting->jianyi_is_destory && c.place == place_id::sword_sect &&
-           character_tool::find_character_by_id(npc_id::sword_demon) != nullptr;
+           character_tool::find_character_by_id(npc_id::sword_demon) != nullptr &&
+           !contains(game().event_history, event_id::sword_demon_end);
 }
 
 std::string daily_line(const character& c, std::size_t activity) {

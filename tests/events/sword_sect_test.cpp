@@ -227,6 +227,9 @@ TEST_F(sword_sect, the_masters_held_on_the_mountain_live_a_captives_days) {
     const std::string held = days();
     EXPECT_FALSE(text::contains(held, "新弟子"));
     EXPECT_THAT(held, HasSubstr("剑魔"));
+
+    game().event_history.push_back(event_id::sword_demon_end);
+    EXPECT_THAT(days(), HasSubstr("新弟子"));
 }
 
 // Some years of the sect's news, as its members read it.
