@@ -232,6 +232,21 @@ TEST_F(sword_sect, the_masters_held_on_the_mountain_live_a_captives_days) {
     EXPECT_THAT(days(), HasSubstr("新弟子"));
 }
 
+TEST_F(sword_sect, a_senior_who_goes_along_with_the_player_leaves_the_sects_halls_behind) {
+    const auto sister = find_character_by_id(npc_id::sword_senior_sister);
+    const auto days = [&] {
+        sister->near_list.clear();
+        for (int i = 0; i < 40; ++i) character_ac(routine_id::daily_activity, sister).run();
+        return text::join(sister->near_list, "\n");
+    };
+    EXPECT_THAT(days(), HasSubstr("剑坪"));
+
+    character_tool::become_partner(sister);
+    const std::string along = days();
+    for (const char* hall : {"剑坪", "演武场", "寒涧", "弟子"}) EXPECT_FALSE(text::contains(along, hall)) << hall;
+    EXPECT_THAT(along, HasSubstr("歇脚"));
+}
+
 // Some years of the sect's news, as its members read it.
 std::string years_of_sect_news() {
     team& sect = *game().teams.at(team_type::jianyi);
