@@ -59,6 +59,11 @@ ref<character> remove_npc(int id) {
     return c;
 }
 
+void end_in_story(int id) {
+    const auto c = find_character_by_id(id);
+    if (c && !c->is_player() && !c->dead()) remove_npc(id);
+}
+
 void hide_npc(int id) {
     if (auto c = remove_npc(id)) game().hides.push_back(c);
 }

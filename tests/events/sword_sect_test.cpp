@@ -154,6 +154,7 @@ TEST_F(sword_sect, the_thunder_undoes_the_demons_hold_however_it_began) {
         EXPECT_TRUE(is_scheduled(event_id::sword_demon_end));
 
         show(event_id::sword_demon_end);
+        EXPECT_FALSE(find_character_by_id(npc_id::sword_demon));
         EXPECT_FLOAT_EQ(lanzhou_prices(), 1);
         EXPECT_FALSE(game().tam->contains(task_id::defeat_sword_demon));
         EXPECT_TRUE(game().place_entitys.at(place_id::sword_sect)->enter_triger.empty());

@@ -156,7 +156,7 @@ void hear_of_sects_fall(event_entity& window) {
 }
 
 void thunder_strikes(event_entity&) {
-    if (demon()) demon()->dead();
+    character_tool::end_in_story(npc_id::sword_demon);
     if (const auto ruins = value_or(game().place_entitys, place_id::sword_sect))
         remove_first(ruins->enter_triger, event_id::sword_demon_duel);
     lanzhou_prices() -= wartime_prices;
