@@ -135,6 +135,41 @@ TEST_F(sword_sect, a_disciple_at_the_gate_is_handed_the_key_as_the_masters_ride_
     EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr("纸鸢")));
 }
 
+TEST_F(sword_sect, the_burnt_villa_takes_its_visits_and_its_unfinished_guard_duty_with_it) {
+    const auto disciple = add_plain_npc();
+    disciple->oa_list = {{villa_visit, {}}, {"执行宗门任务", {}}};
+    game().tam->add_task(task_id::sect_stand_guard);
+    ASSERT_TRUE(
+        ac_event::contains(game().place_entitys.at(place_id::sword_villa)->ac_list, event_id::villa_guard_duty));
+    show(event_id::villa_falls);
+    EXPECT_FALSE(game().tam->contains(task_id::sect_stand_guard));
+    ASSERT_THAT(disciple->oa_list, ::testing::SizeIs(1));
+    EXPECT_EQ(disciple->oa_list.front().info, "执行宗门任务");
+}
+
+TEST_F(sword_sect, the_tournament_calls_only_those_still_in_the_sect) {
+    const auto eve_is_posted = [] {
+        return ac_event::contains(game().place_entitys.at(place_id::sword_sect)->ac_list, event_id::tournament_eve);
+    };
+    show(event_id::tournament_summons);
+    press_first();
+    ASSERT_TRUE(eve_is_posted());
+    player->change_team(team_type::none);
+    EXPECT_FALSE(eve_is_posted());
+    EXPECT_FALSE(game().tam->contains(task_id::sword_tournament));
+
+    // Ignored, the call itself strikes the player off, and says so once.
+    join(team_type::jianyi);
+    show(event_id::tournament_summons);
+    press_first();
+    screens.log.clear();
+    for (int month = 0; month < 12; ++month) game().tam->task_time_process();
+    EXPECT_EQ(player->team, team_type::none);
+    EXPECT_FALSE(eve_is_posted());
+    EXPECT_TRUE(screens.logged("不听从召唤"));
+    EXPECT_FALSE(screens.logged("不得不放弃任务：试剑大会"));
+}
+
 TEST_F(sword_sect, the_news_of_the_villa_keeps_the_master_at_home_for_one_who_has_left_his_sect) {
     show(event_id::villa_falls_news);
     EXPECT_THAT(shown_text(), HasSubstr("剑主温归鸿却封了山门"));
