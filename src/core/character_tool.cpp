@@ -59,9 +59,9 @@ ref<character> remove_npc(int id) {
     return c;
 }
 
-void end_in_story(int id) {
+void end_in_story(int id, ref<character> killer) {
     const auto c = find_character_by_id(id);
-    if (c && !c->is_player() && !c->dead()) remove_npc(id);
+    if (c && !c->is_player() && !c->dead(std::move(killer))) remove_npc(id);
 }
 
 void hide_npc(int id) {

@@ -20,7 +20,7 @@ std::vector<ref<character>> find_character_by_heart_value(const std::vector<ref<
 ref<character> remove_npc(int id);
 // A death that the story itself tells: the character leaves the world even where the world option spares story
 // characters, since that option guards the story against chance deaths, not against its own.
-void end_in_story(int id);
+void end_in_story(int id, ref<character> killer = nullptr);
 void hide_npc(int id);
 void unhide_npc(int id, int place = -1);
 void become_partner(ref<character> c);
