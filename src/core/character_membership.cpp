@@ -13,6 +13,7 @@
 #include "world/task.hpp"
 #include "world/task_manager.hpp"
 #include "world/team.hpp"
+#include "world/time_manager.hpp"
 #include "world/world_setting.hpp"
 
 namespace qingya {
@@ -37,13 +38,16 @@ void welcome_player(team_type sect) {
         encounter_pool(region).push_back(event);
 }
 
-// The tournament calls members alone. When it is the call that has run out, its failure sends the player away and
-// says so itself.
+// The tournament, and the inquiry after it, call on members alone. When it is the call that has run out, its failure
+// sends the player away and says so itself.
 void withdraw_summons() {
     if (const auto sect = value_or(game().place_entitys, place_id::sword_sect))
         sect->remove_event_by_id(event_id::tournament_eve);
     const auto summons = game().tam->find_now_task(task_id::sword_tournament);
     if (summons && summons->during != 0) game().tam->remove_task(task_id::sword_tournament);
+    game().tm->remove_time_event(event_id::tournament_inquiry);
+    if (const auto town = value_or(game().place_entitys, place_id::hanming_city))
+        remove_first(town->enter_triger, event_id::inquiry_in_town);
 }
 
 void see_player_off(const team& sect) {

@@ -168,6 +168,16 @@ TEST_F(sword_sect, the_tournament_calls_only_those_still_in_the_sect) {
     EXPECT_FALSE(eve_is_posted());
     EXPECT_TRUE(screens.logged("不听从召唤"));
     EXPECT_FALSE(screens.logged("不得不放弃任务：试剑大会"));
+
+    // Struck off after the tournament, with its inquiry still to come or under way.
+    for (const int step : {event_id::tournament_aftermath, event_id::inquiry_errand}) {
+        join(team_type::jianyi);
+        show(event_id::tournament_aftermath);
+        if (step == event_id::inquiry_errand) show(step);
+        player->change_team(team_type::none);
+        EXPECT_FALSE(is_scheduled(event_id::tournament_inquiry)) << step;
+        EXPECT_TRUE(game().place_entitys.at(place_id::hanming_city)->enter_triger.empty()) << step;
+    }
 }
 
 TEST_F(sword_sect, the_news_of_the_villa_keeps_the_master_at_home_for_one_who_has_left_his_sect) {
