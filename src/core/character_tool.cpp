@@ -60,6 +60,11 @@ ref<character> remove_npc(int id) {
     return c;
 }
 
+void end_in_story(int id, ref<character> killer) {
+    const auto c = find_character_by_id(id);
+    if (c && !c->is_player() && !c->dead(std::move(killer))) remove_npc(id);
+}
+
 void hide_npc(int id) {
     if (auto c = remove_npc(id)) game().hides.push_back(c);
 }

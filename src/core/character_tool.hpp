@@ -18,6 +18,9 @@ std::vector<ref<character>> find_npc_by_place(int place);
 std::vector<ref<character>> ac_find_character_by_place(int place);
 std::vector<ref<character>> find_character_by_heart_value(const std::vector<ref<character>>& among, int id);
 ref<character> remove_npc(int id);
+// A death that the story itself tells: the character leaves the world even where the world option spares story
+// characters, since that option guards the story against chance deaths, not against its own.
+void end_in_story(int id, ref<character> killer = nullptr);
 void hide_npc(int id);
 void unhide_npc(int id, int place = -1);
 void become_partner(ref<character> c);
