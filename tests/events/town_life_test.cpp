@@ -13,6 +13,7 @@
 #include "core/ids/skill.hpp"
 #include "core/ids/task.hpp"
 #include "core/life_skill.hpp"
+#include "core/pen_name.hpp"
 #include "support/estate.hpp"
 #include "support/people.hpp"
 #include "support/story_test.hpp"
@@ -264,6 +265,8 @@ TEST_F(town_life, qinglan_comes_back_after_a_cell_to_a_boat_or_a_full_party) {
         }
         character_tool::become_partner(add_story_npc(npc_id::teahouse_owner));
         character_tool::send_away(npc_id::teahouse_owner, 1);
+        // as an older save holds it, with its word of his return fixed in advance
+        game().tm->add_time_event(true, 1, event_id::qinglan_grandfather, "先前写定的回信。", pen_name::pelwyn);
         game().is_zuolao = c.jailed;
         game().xiulianing = c.at_sea;
         game().boat_length = c.at_sea ? 2 : 0;
@@ -281,6 +284,7 @@ TEST_F(town_life, qinglan_comes_back_after_a_cell_to_a_boat_or_a_full_party) {
         }
         EXPECT_THAT(told, HasSubstr(c.told));
         EXPECT_THAT(told, HasSubstr("狗洞"));
+        EXPECT_THAT(told, Not(HasSubstr("先前写定的回信")));
         const auto him = character_tool::find_character_by_id(npc_id::teahouse_owner);
         ASSERT_TRUE(him);
         EXPECT_LE(count_of(game().partners), 3);
