@@ -23,9 +23,10 @@ constexpr int heart_of_a_partner = 200;
 constexpr int heart_of_a_spouse = 320;
 constexpr int wedding_joy = 50;
 
+// He has left the tea house and its books to his manager by now, and may be anywhere the player is.
 constexpr const char* teahouse_wedding =
-    "你把话说完的时候,祁清澜正在给你续茶。茶水漫过杯沿,顺着桌缝淌到他的袖口上,他还提着壶。\n"
-    "“阁下方才说……婚约？同我？”他放下壶去擦桌子,擦了两把才发觉手里攥的是账本,“这、这样的大事,总该先挑个日子。"
+    "你把话说完的时候,祁清澜正在给你续茶。茶水漫过杯沿,淌湿了他的袖口,他还提着壶。\n"
+    "“阁下方才说……婚约？同我？”他放下壶去擦,擦了两把才发觉手里攥的是那本点心方子,“这、这样的大事,总该先挑个日子。"
     "我并非不愿意,我是说,我愿意的。阁下不许反悔。”\n"
     "他红着耳根把黄历从头翻到尾,嫌下月太远,又嫌后日有雨,末了啪地合上,说今日就很好。你分明瞧见今日那一页写着“宜修灶”。\n"
     "充作红绸的,是那坛天吴春封口的红布；喜烛一长一短,喜饼来不及订,他便把自己藏了半个月的桂花糕全端了出来。当晚你们拜了天地。"

@@ -38,6 +38,8 @@ struct team : society {
     // The player's realm on that track; 0 without it.
     int player_track_rank() const;
     std::vector<int> task_pool() const;
+    // True for the sword sect once the demon has destroyed it, unless the player who killed him there now leads it.
+    bool has_fallen() const;
 
     // Rebuilds the player's sect actions and shop from the player's rank and realm.
     void set_ac_list_shop();

@@ -76,11 +76,6 @@ const std::vector<undertaking> talisman_undertakings = {
 
 bool villa_stands() { return contains(game().place_entitys, place_id::sword_villa); }
 
-// The demon's return to the mountain destroys the sect, unless the disciple who killed him there now leads it.
-bool sword_sect_stands() {
-    return !game().setting->jianyi_is_destory || game().player->contains_buff(buff_id::sword_master);
-}
-
 constexpr int highest_junior_rank = 1;
 constexpr int highest_tutored_realm = 4;
 
@@ -171,7 +166,7 @@ void team::month_run() {
 }
 
 void team::jianyi_month_activaty() {
-    if (!sword_sect_stands()) return;
+    if (has_fallen()) return;
     switch (game().tm->now_month) {
         case 3: return add_near_list("开启对外招收新弟子的大门。经过严格的选拔,一批有潜力的新人加入了门派。");
         case 4:
@@ -192,8 +187,13 @@ void team::yaocang_month_activaty() {
     undertake(*this, rng::pick(talisman_undertakings));
 }
 
+bool team::has_fallen() const {
+    return type == team_type::jianyi && game().setting->jianyi_is_destory &&
+           !game().player->contains_buff(buff_id::sword_master);
+}
+
 void team::zhuisha_sidi() {
-    if (!is_sworn_enemy_of(type)) return;
+    if (!is_sworn_enemy_of(type) || has_fallen()) return;
     character& player = *game().player;
     const std::string respite = text::format("sidi_cd_{0}", enum_name(type));
     if (const float months = player.get_data(respite); months != 0) return player.set_data(respite, months - 1);

@@ -1,3 +1,4 @@
+#include "core/character_ac.hpp"
 #include "core/ids/buff.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/npc.hpp"
@@ -72,7 +73,12 @@ TEST_F(sword_sect, a_heart_sword_takes_its_strength_from_five_herbs) {
     EXPECT_THAT(captions(), ::testing::ElementsAre("确定"));
 
     pack.add_item(item_type::lingbao, lingbao_id::cold_heart_iron);
+    game().xinjian_level = 0;
     show(event_id::heart_sword_forge);
+    EXPECT_THAT(shown_text(), ::testing::AllOf(HasSubstr("里头还是空的"), ::testing::Not(HasSubstr("里头是有一口"))));
+    game().xinjian_level = 2;
+    show(event_id::heart_sword_forge);
+    EXPECT_THAT(shown_text(), HasSubstr("里头是有一口"));
     press("挑选");
     while (screens.item_picker) screens.pick_item(screens.item_picker->items.front());
     frames().settle();
@@ -158,7 +164,7 @@ TEST_F(sword_sect, masters_held_on_the_mountain_sit_by_the_demon_and_speak_again
         go_to(place_id::sword_sect);
         show(event_id::sword_demon_duel);
         EXPECT_EQ(text::contains(shown_text(), "殿前的石阶上坐着剑主温归鸿"), masters_held);
-        press("下山");
+        press("退回门槛外");
         show(event_id::sword_demon_end);
         EXPECT_EQ(text::contains(shown_text(), "第三天才开口"), masters_held);
         // Whoever turned back at the gate is still on the mountain, and sees the thunder close.
@@ -208,6 +214,39 @@ TEST_F(sword_sect, the_toad_is_faced_alone_once_the_senior_sister_is_gone) {
     EXPECT_THAT(captions(), ::testing::ElementsAre("独自拔剑"));
 }
 
+TEST_F(sword_sect, the_masters_held_on_the_mountain_live_a_captives_days) {
+    const auto master = find_character_by_id(npc_id::sword_master);
+    const auto days = [&] {
+        master->near_list.clear();
+        for (int i = 0; i < 40; ++i) character_ac(routine_id::daily_activity, master).run();
+        return text::join(master->near_list, "\n");
+    };
+    EXPECT_THAT(days(), HasSubstr("新弟子"));
+
+    game().setting->jianyi_is_destory = true;
+    const std::string held = days();
+    EXPECT_FALSE(text::contains(held, "新弟子"));
+    EXPECT_THAT(held, HasSubstr("剑魔"));
+
+    game().event_history.push_back(event_id::sword_demon_end);
+    EXPECT_THAT(days(), HasSubstr("新弟子"));
+}
+
+TEST_F(sword_sect, a_senior_who_goes_along_with_the_player_leaves_the_sects_halls_behind) {
+    const auto sister = find_character_by_id(npc_id::sword_senior_sister);
+    const auto days = [&] {
+        sister->near_list.clear();
+        for (int i = 0; i < 40; ++i) character_ac(routine_id::daily_activity, sister).run();
+        return text::join(sister->near_list, "\n");
+    };
+    EXPECT_THAT(days(), HasSubstr("剑坪"));
+
+    character_tool::become_partner(sister);
+    const std::string along = days();
+    for (const char* hall : {"剑坪", "演武场", "寒涧", "弟子"}) EXPECT_FALSE(text::contains(along, hall)) << hall;
+    EXPECT_THAT(along, HasSubstr("歇脚"));
+}
+
 // Some years of the sect's news, as its members read it.
 std::string years_of_sect_news() {
     team& sect = *game().teams.at(team_type::jianyi);
@@ -239,6 +278,18 @@ TEST_F(sword_sect, the_sects_news_goes_to_the_villa_and_trains_only_while_both_s
 
     player->add_buff(buff_id::sword_master);
     EXPECT_THAT(years_of_sect_news(), HasSubstr("招收"));
+}
+
+TEST_F(sword_sect, a_fallen_sect_can_no_longer_be_spied_on) {
+    const auto offers_the_sect = [this] {
+        show(event_id::spy_on_sect);
+        return any_of(captions(), [](const std::string& caption) { return text::contains(caption, "剑一阁"); });
+    };
+    EXPECT_TRUE(offers_the_sect());
+    game().setting->jianyi_is_destory = true;
+    EXPECT_FALSE(offers_the_sect());
+    player->add_buff(buff_id::sword_master);
+    EXPECT_TRUE(offers_the_sect());
 }
 
 TEST_F(sword_sect, a_demon_killed_early_does_not_come_back) {

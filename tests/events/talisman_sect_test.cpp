@@ -79,6 +79,21 @@ TEST_F(talisman_sect, the_foundlings_story_waits_for_the_player_to_come_home) {
     EXPECT_EQ(shown_id(), event_id::foundling_pearl);
 }
 
+// The boat comes at the change of era; a disciple who is away then sees it only on coming home, months later.
+TEST_F(talisman_sect, the_foundling_is_retold_to_a_disciple_who_comes_home_late) {
+    join(team_type::yaocang);
+    go_to(place_id::talisman_sect);
+    show(event_id::foundling_found);
+    EXPECT_THAT(shown_text(), Not(HasSubstr("赶回岛上")));
+    press("挤羊奶");
+
+    game().tam->add_task(task_id::return_for_foundling);
+    show(event_id::foundling_found);
+    EXPECT_THAT(shown_text(), HasSubstr("赶回岛上"));
+    EXPECT_THAT(shown_text(), HasSubstr("只有一头山羊"));
+    EXPECT_FALSE(game().tam->contains(task_id::return_for_foundling));
+}
+
 // The crevice closes behind whoever runs from its guardian, so the search is over then and there: the deadline, whose
 // text blames a player who never went, must not come after it.
 TEST_F(talisman_sect, running_from_the_leafs_guardian_ends_the_search_without_blame) {

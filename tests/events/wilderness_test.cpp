@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "activities/action_menu.hpp"
 #include "combat/fight_plane.hpp"
 #include "events/scripts/script_tools.hpp"
@@ -70,6 +72,16 @@ TEST_F(wilderness, the_trader_sells_one_herb_for_shards) {
     const auto [rank, count] = game().now_area_scan_map->lingbao_list.front();
     EXPECT_EQ(count, 1);
     EXPECT_EQ(player->this_bag->get_item_num(item_type::wupin, wupin_id::stone_peach_shard), 10 - (1 << rank));
+}
+
+TEST_F(wilderness, rain_reaches_the_molten_valley_only_as_steam) {
+    for (const auto& [place, shown, hidden] : {std::tuple(place_id::molten_mountain, "热雾", "雨下了一个时辰"),
+                                               {place_id::lost_forest, "雨下了一个时辰", "热雾"}}) {
+        explore(place);
+        show(event_id::exploration_rain_shelter);
+        EXPECT_THAT(shown_text(), HasSubstr(shown));
+        EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr(hidden)));
+    }
 }
 
 TEST_F(wilderness, the_end_of_the_haunted_shore_reveals_the_chasm) {

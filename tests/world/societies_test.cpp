@@ -14,6 +14,7 @@
 #include "world/place_entity.hpp"
 #include "world/task.hpp"
 #include "world/team.hpp"
+#include "world/world_setting.hpp"
 #include "world/yabiao_class.hpp"
 
 namespace qingya {
@@ -189,6 +190,16 @@ TEST_F(societies, a_pursuit_needs_a_pursuer_and_then_rests) {
     EXPECT_THAT(queued(), ElementsAre(event_id::sect_revenge));
     EXPECT_EQ(weak->place, game().now_place);
     EXPECT_NE(strong->place, game().now_place);
+}
+
+TEST_F(societies, a_fallen_sword_sect_sends_no_more_pursuers) {
+    const auto sect = game().teams.at(team_type::jianyi);
+    player->add_buff(buff_id::sworn_enemy, static_cast<float>(team_type::jianyi));
+    add_disciple(team_type::jianyi, 10);
+    game().setting->jianyi_is_destory = true;
+    sect->zhuisha_sidi();
+    EXPECT_THAT(queued(), IsEmpty());
+    EXPECT_EQ(player->get_data("sidi_cd_jianyi"), 0);
 }
 
 }  // namespace

@@ -55,10 +55,16 @@ void ask_to_join(event_entity& window) {
     }
 }
 
+// The old record is told once; later studies go over whatever pages are new.
+constexpr const char* notes_again =
+    "你又翻了几页《炸炉录》,把几位前辈炸炉前的火候和药序一条一条推算了一遍,在页边记下了两处自己也常犯的毛病。";
+
 // Away from the guild a member reads the copy that it sends out.
 void study_notes(event_entity& window) {
     const auto guild = organization::player_organization();
-    if (guild && game().now_place != guild->get_place()) {
+    if (contains(game().event_history, event_id::guild_study)) {
+        window.this_event.info = notes_again;
+    } else if (guild && game().now_place != guild->get_place()) {
         window.this_event.info =
             "丹尘坊每季给在册的丹师抄送一册《炸炉录》:坊里每炸一炉,炼的人须得亲笔记下火候、药序和当时在想什么。\n"
             "你翻到一条百年前的记录,那位前辈样样都没做错,末尾只写着“闻隔壁炖肉”。你对着它琢磨了半日,"

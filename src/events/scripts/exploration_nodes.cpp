@@ -164,10 +164,18 @@ void breathe_smoke(event_entity& window) {
     main_screen().update_player_money();
 }
 
+// Rain never reaches the floor of the molten valley: it comes down as steam.
+void shelter_from_rain(event_entity& window) {
+    if (game().now_place != place_id::molten_mountain) return;
+    window.this_event.info =
+        "谷顶下起了雨,雨点还没落到半空便化成了汽,热雾说来就来。你一头钻进最近的石洞,抹掉脸上的水,才看见洞那头已经趴着一只妖物,毛湿得贴在身上,也正看着你。\n"
+        "你们都看了看外面的雾。它把尾巴往里收了收,你把脚往回缩了缩。雾蒸了一个时辰,谁也没有动。雾散后它先走,走的是左边,你便走了右边。";
+}
+
 const script_table exploration_nodes = {
     {event_id::exploration_rest, rest},           {event_id::exploration_temple, find_temple},
     {event_id::exploration_trader, meet_trader},  {event_id::exploration_thorns, push_through_thorns},
-    {event_id::exploration_smoke, breathe_smoke},
+    {event_id::exploration_smoke, breathe_smoke}, {event_id::exploration_rain_shelter, shelter_from_rain},
 };
 
 }  // namespace

@@ -22,11 +22,17 @@ void count_up(const char* key) { game().set_temp_value(key, static_cast<float>(c
 
 ref<life_skill> medicine() { return game().player->find_life_skill(life_skill_id::medicine); }
 
+// Few pass by in the wilds where exploring is done, nor at an estate out there, in the ravine, on the empty isle or in
+// its cave.
+bool is_lonely(int place) {
+    return contains(map_tool::get_maoxian_list(false), place) || place == place_id::estate ||
+           place == place_id::toad_ravine || place == place_id::fangzhang_island || place == place_id::cold_cave;
+}
+
 void open_clinic(event_entity& window) {
-    // In the wilds, where exploring is done, few pass by.
-    if (contains(map_tool::get_maoxian_list(false), game().now_place)) {
+    if (is_lonely(game().now_place)) {
         window.this_event.info =
-            "你在路边摆好脉枕,研开了墨。这一带人烟稀少,等到日头偏西,才有个赶路的人在摊前放下担子,"
+            "你寻了块背风的地方摆好脉枕,研开了墨。这一带人烟稀少,等到日头偏西,才有个赶路的人在摊前放下担子,"
             "犹豫了半晌,挨着凳子边坐下。";
     }
     game().set_temp_value(cured_key, 0);

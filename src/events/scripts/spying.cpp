@@ -41,8 +41,10 @@ void offer_target(event_entity& window, const ref<Society>& target, const spying
 }
 
 void choose_sect(event_entity& window) {
-    for (const team_type type : {team_type::jianyi, team_type::shanhai, team_type::yaocang})
-        offer_target(window, value_or(game().teams, type), on_sects, type == team_type::shanhai);
+    for (const team_type type : {team_type::jianyi, team_type::shanhai, team_type::yaocang}) {
+        const ref<team> sect = value_or(game().teams, type);
+        if (sect && !sect->has_fallen()) offer_target(window, sect, on_sects, type == team_type::shanhai);
+    }
     window.add_select("算了");
 }
 

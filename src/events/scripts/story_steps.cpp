@@ -42,7 +42,6 @@ void find_stone_on_trail(event_entity& window) {
 
 const script_table story_steps = {
     {event_id::hunting_office_visit, advance_task<task_id::visit_shanhai>},
-    {event_id::villa_guard_duty, advance_task<task_id::sect_stand_guard>},
     {event_id::raid_reported, advance_task<task_id::report_sword_demon>},
     {event_id::set_sail, set_sail},
     {event_id::map_maker_met, meet_map_maker},

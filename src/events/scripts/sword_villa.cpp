@@ -30,6 +30,12 @@ constexpr const char* arrival_after_ambush =
     "门房挨个清点人数,点到你才想起你是头一回进庄,塞给你两团棉花,又扯着嗓子告诉你:前院的试剑照旧,谁都可以看；"
     "后山是剑冢,断了的剑都送回那里,也可以去,只是别乱摸。";
 
+// A second watch at the forge finds the villa's ways known.
+constexpr const char* guard_duty_again =
+    "山庄又要开一炉大剑。你照旧抱剑守在炉房门外,七日七夜,背后烫,面前冷。这一回墙头上什么也没有来,"
+    "只有一个铸师家的孩子半夜溜出来,挨着你蹲下,看了一宿的炉火,天亮前又被他娘揪着耳朵拎了回去。\n"
+    "剑成那天,不等老铸师招呼,你自己去舀了一碗淬过剑的水。可以回宗门复命了。";
+
 constexpr int herbs_for_a_sword = 5;
 constexpr float damage_step = 0.05f;
 
@@ -40,6 +46,11 @@ void first_button_costs(event_entity& window) {
 
 void arrive_at_villa(event_entity& window) {
     if (contains(game().event_history, event_id::villa_gathering)) window.this_event.info = arrival_after_ambush;
+}
+
+void stand_guard(event_entity& window) {
+    if (contains(game().event_history, event_id::villa_guard_duty)) window.this_event.info = guard_duty_again;
+    game().tam->process_task(task_id::sect_stand_guard);
 }
 
 void watch_blade_test(event_entity& window) {
@@ -54,10 +65,22 @@ int herbs_in(const bag& pack) {
     return count;
 }
 
+// The smith listens for a sword in the heart, which only a heart-sword breakthrough puts there.
+constexpr const char* heart_heard = "“嗯,里头是有一口。我只管给它做个身子。”";
+constexpr const char* heart_empty = "“里头还是空的。我只管给它做个身子,做出来也只是一副空架子。”";
+
+constexpr const char* heart_moves_out =
+    "淬火时没有白汽,只有你胸口蓦地一空,像是住了多年的人搬了出去。随后剑递到手里,那点分量又原原本本地回来了。";
+constexpr const char* nothing_moves_out = "淬火时没有白汽,你胸口也没有空出什么来。剑递到手里,轻得像一截削过的竹片。";
+
 void approach_forge(event_entity& window) {
     const bag& pack = *window.player->this_bag;
     const bool has_token = pack.contains_item(item_type::wupin, wupin_id::forging_token);
-    if (has_token && herbs_in(pack) >= herbs_for_a_sword) return;
+    if (has_token && herbs_in(pack) >= herbs_for_a_sword) {
+        if (game().xinjian_level == 0)
+            window.this_event.info = text::replace_all(window.this_event.info, heart_heard, heart_empty);
+        return;
+    }
     const bool is_disciple = window.player->team == team_type::jianyi;
     const char* refusal = has_token ? without_herbs : is_disciple ? without_token : without_token_for_outsider;
     refuse(window, std::string(way_to_the_forge) + refusal);
@@ -90,6 +113,8 @@ ref<item> heart_sword_from(const std::vector<ref<item>>& herbs) {
 }
 
 void forge_heart_sword(event_entity& window) {
+    if (game().xinjian_level == 0)
+        window.this_event.info = text::replace_all(window.this_event.info, heart_moves_out, nothing_moves_out);
     const auto herbs = std::exchange(game().temp_item_list, {});
     const auto sword = heart_sword_from(herbs);
     bag& pack = *window.player->this_bag;
@@ -106,9 +131,8 @@ void forge_heart_sword(event_entity& window) {
 }
 
 const script_table sword_villa = {
-    {event_id::villa_arrival, arrive_at_villa},
-    {event_id::villa_blade_test, watch_blade_test},
-    {event_id::heart_sword_forge, approach_forge},
+    {event_id::villa_arrival, arrive_at_villa},        {event_id::villa_guard_duty, stand_guard},
+    {event_id::villa_blade_test, watch_blade_test},    {event_id::heart_sword_forge, approach_forge},
     {event_id::heart_sword_forged, forge_heart_sword},
 };
 
