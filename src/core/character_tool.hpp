@@ -24,9 +24,12 @@ void end_in_story(int id, ref<character> killer = nullptr);
 void hide_npc(int id);
 void unhide_npc(int id, int place = -1);
 void become_partner(ref<character> c);
-// Hides a partner for `months` months, after which he is back in the party wherever the player is.
+// Hides a partner for `months` months, after which he comes back wherever the player is.
 void send_away(int id, int months);
-void count_down_absences();  // a month of every absence; whoever's is over comes back
+// Counts a month of every absence. Whoever's is over joins the party, or if it is full, lives on the estate, or with
+// no estate waits where the player is; but nobody comes back while the player is in prison. Returns those who came
+// back.
+std::vector<ref<character>> count_down_absences();
 void become_spouse(ref<character> c);
 bool can_add_partner();
 bool check_guichen_remove(ref<character> c);
