@@ -88,7 +88,7 @@ const std::map<int, std::vector<const char*>> days_away_from_the_sect = {
 
 // From the poison flower until the ice-heart leaf comes, the foundling lies in a fever that nothing wakes her from.
 constexpr std::array<const char*, 4> foundlings_fever = {
-    "额上的湿帕子一个时辰换一回,换下来的都是烫的", "昏睡着,师父守在帐子里谁也不让进,一日三餐都搁在帐外",
+    "额上的湿帕子一个时辰换一回,换下来的都是烫的", "昏睡着,帐子外头的人来来去去,脚步都放得极轻",
     "皮肤干得一片片翘起来,只有拿海水擦过的地方才软和些", "昏睡中的呼吸渐渐和着潮声一起一落"};
 
 bool is_in_fever(const character& c) {
