@@ -92,6 +92,13 @@ TEST_F(encounters, silk_is_spun_and_sold_ten_bolts_at_a_time) {
     show(event_id::sell_silk);
     EXPECT_EQ(silk(), 1);
     EXPECT_NEAR(copper(), 41, 5);
+    EXPECT_THAT(shown_text(), HasSubstr("大娘"));
+
+    // The aunt who asks what the silkworms eat comes to the first stall only.
+    player->this_bag->add_item(item_type::lingbao, lingbao_id::spider_silk, 10);
+    show(event_id::sell_silk);
+    EXPECT_EQ(silk(), 1);
+    EXPECT_THAT(shown_text(), AllOf(HasSubstr("又在街角"), Not(HasSubstr("大娘"))));
 }
 
 TEST_F(encounters, a_spider_bride_sees_three_candidates_and_may_spare_the_last) {

@@ -16,6 +16,7 @@ namespace {
 constexpr int bolts_in_a_sale = 10;
 constexpr int most_candidates = 3;
 constexpr const char* searching_key = "is_reset_sprite_spouse";
+constexpr const char* sales_key = "silk_sales";  // how many times the player has sold silk
 
 int level_in(int life_skill_id) {
     const auto trade = game().player->find_life_skill(life_skill_id);
@@ -67,6 +68,13 @@ void sell_silk(event_entity& window) {
         return refuse(window, "你觉得自己身上的蛛丝还不足以贩卖,产多一些再说吧。");
     }
     game_event& event = window.this_event;
+    // The record tells the first stall; later ones do without the aunt who asked what the silkworms eat.
+    if (player->get_data(sales_key) > 0) {
+        event.info =
+            "你又在街角铺开那块蓝布,把十匹蛛丝码好,插上“家传冰蚕丝”的草标。这回再有人问蚕是吃什么长的,"
+            "你眼也不眨便说桑叶。料子还是那样好,不到半日便卖空了。";
+    }
+    player->set_data(sales_key, player->get_data(sales_key) + 1);
     const int level = level_in(life_skill_id::trade);
     const money earnings = money::from_copper(rng::between(level - 5, level + 5) + 4 * level + 36);
     player->change_money(earnings);
