@@ -104,7 +104,7 @@ TEST_F(encounters, silk_is_spun_and_sold_ten_bolts_at_a_time) {
 TEST_F(encounters, a_spider_bride_sees_three_candidates_and_may_spare_the_last) {
     become_spider(gender::female);
     show(event_id::spouse_search);
-    EXPECT_THAT(shown_text(), HasSubstr("找上门来"));
+    EXPECT_THAT(shown_text(), AllOf(HasSubstr("找上门来"), HasSubstr("管住自己的嘴"), Not(HasSubstr("太凶狠"))));
     press("下一个");
     EXPECT_THAT(shown_text(), Not(HasSubstr("找上门来")));
     press("下一个");
@@ -123,6 +123,7 @@ TEST_F(encounters, a_spider_groom_must_fight_only_a_cruel_bride) {
         start_game();
         become_spider(gender::male);
         show(event_id::spouse_search);
+        EXPECT_THAT(shown_text(), HasSubstr("太凶狠太孤僻"));
         press("就这个");
         character_tool::find_character_by_id(npc_id::sprite_companion)->this_nature = {nature};
         press("相信");

@@ -94,6 +94,14 @@ void end_search(event_entity& window) {
     game().yishu_library.clear();
 }
 
+// The record's warning about a spouse's temper is for a groom: on a bride's wedding night the danger is her own hunger.
+void warn_the_bride(std::string& info) {
+    const std::string for_a_groom = "性子是顶要紧的,太凶狠太孤僻的,洞房里容易出事。";
+    if (const auto at = info.find(for_a_groom); at != std::string::npos) {
+        info.replace(at, for_a_groom.size(), "又说族里的新娘子进了洞房,顶要紧的是管住自己的嘴。");
+    }
+}
+
 // The candidate waits in `yishu_library` as (how many have been met, description, race), where `creat_npc` finds it.
 void meet_candidate(event_entity& window) {
     const auto player = window.player;
@@ -113,6 +121,7 @@ void meet_candidate(event_entity& window) {
 
     // The record tells how the matchmaker comes; the later candidates find her already there.
     std::string& info = window.this_event.info;
+    if (met == 1 && player->gender == gender::female) warn_the_bride(info);
     const bool is_last = met >= most_candidates || game().spider_spous_pool.empty();
     if (met > 1) {
         info = is_last ? "媒婆把剩下的庚帖拢成一叠,抽出最底下那张:“这是末一位了,再往后,我也没处找去。”她又扯了扯丝:"
