@@ -138,6 +138,19 @@ TEST_F(encounters, a_spider_groom_must_fight_only_a_cruel_bride) {
     }
 }
 
+TEST_F(encounters, a_cruel_bride_that_the_groom_kills_is_gone_whatever_the_world_option) {
+    become_spider(gender::male);
+    show(event_id::spouse_search);
+    press("就这个");
+    character_tool::find_character_by_id(npc_id::sprite_companion)->this_nature = {nature_id::cruel};
+    press("相信");
+    press("开始战斗");
+    battle().end_battle(battle_result::won);
+    press("确定");
+    press("杀了她");
+    EXPECT_FALSE(character_tool::find_character_by_id(npc_id::sprite_companion));
+}
+
 TEST_F(encounters, letters_are_read_once_and_a_kite_skips_the_dead) {
     const auto living = add_plain_npc();
     game().zhiyuan = {game().get_a_npc_index(), living->id};

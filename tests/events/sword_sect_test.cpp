@@ -172,6 +172,51 @@ TEST_F(sword_sect, masters_held_on_the_mountain_sit_by_the_demon_and_speak_again
     }
 }
 
+TEST_F(sword_sect, the_burnt_villa_takes_its_visits_and_its_unfinished_guard_duty_with_it) {
+    const auto disciple = add_plain_npc();
+    disciple->oa_list = {{villa_visit, {}}, {"执行宗门任务", {}}};
+    game().tam->add_task(task_id::sect_stand_guard);
+    ASSERT_TRUE(
+        ac_event::contains(game().place_entitys.at(place_id::sword_villa)->ac_list, event_id::villa_guard_duty));
+    show(event_id::villa_falls);
+    EXPECT_FALSE(game().tam->contains(task_id::sect_stand_guard));
+    ASSERT_THAT(disciple->oa_list, ::testing::SizeIs(1));
+    EXPECT_EQ(disciple->oa_list.front().info, "执行宗门任务");
+}
+
+TEST_F(sword_sect, the_tournament_calls_only_those_still_in_the_sect) {
+    const auto eve_is_posted = [] {
+        return ac_event::contains(game().place_entitys.at(place_id::sword_sect)->ac_list, event_id::tournament_eve);
+    };
+    show(event_id::tournament_summons);
+    press_first();
+    ASSERT_TRUE(eve_is_posted());
+    player->change_team(team_type::none);
+    EXPECT_FALSE(eve_is_posted());
+    EXPECT_FALSE(game().tam->contains(task_id::sword_tournament));
+
+    // Ignored, the call itself strikes the player off, and says so once.
+    join(team_type::jianyi);
+    show(event_id::tournament_summons);
+    press_first();
+    screens.log.clear();
+    for (int month = 0; month < 12; ++month) game().tam->task_time_process();
+    EXPECT_EQ(player->team, team_type::none);
+    EXPECT_FALSE(eve_is_posted());
+    EXPECT_TRUE(screens.logged("不听从召唤"));
+    EXPECT_FALSE(screens.logged("不得不放弃任务：试剑大会"));
+
+    // Struck off after the tournament, with its inquiry still to come or under way.
+    for (const int step : {event_id::tournament_aftermath, event_id::inquiry_errand}) {
+        join(team_type::jianyi);
+        show(event_id::tournament_aftermath);
+        if (step == event_id::inquiry_errand) show(step);
+        player->change_team(team_type::none);
+        EXPECT_FALSE(is_scheduled(event_id::tournament_inquiry)) << step;
+        EXPECT_TRUE(game().place_entitys.at(place_id::hanming_city)->enter_triger.empty()) << step;
+    }
+}
+
 TEST_F(sword_sect, the_news_of_the_villa_keeps_the_master_at_home_for_one_who_has_left_his_sect) {
     show(event_id::villa_falls_news);
     EXPECT_THAT(shown_text(), HasSubstr("剑主温归鸿却封了山门"));
@@ -193,6 +238,7 @@ TEST_F(sword_sect, the_thunder_undoes_the_demons_hold_however_it_began) {
         EXPECT_TRUE(is_scheduled(event_id::sword_demon_end));
 
         show(event_id::sword_demon_end);
+        EXPECT_FALSE(find_character_by_id(npc_id::sword_demon));
         EXPECT_FLOAT_EQ(lanzhou_prices(), 1);
         EXPECT_FALSE(game().tam->contains(task_id::defeat_sword_demon));
         EXPECT_TRUE(game().place_entitys.at(place_id::sword_sect)->enter_triger.empty());

@@ -199,7 +199,7 @@ void judge_bride(event_entity& window) {
             "到处谣传你的不是。(声望-100,道义-2)");
         player->change_justice(-2);
         player->change_wrold_effect(-100);
-        if (const auto bride = betrothed()) bride->dead(player);
+        character_tool::end_in_story(npc_id::sprite_companion, player);
     });
     window.add_button_click(1, [player] {
         tell_later("你的妻子为你精湛的妖力折服,决定以后跟你一起闯荡世界一起变强。(修为+10,智慧+5)");

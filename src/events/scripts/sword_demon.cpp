@@ -4,6 +4,7 @@
 #include "events/scripts/script_tools.hpp"
 #include "world/map_tool.hpp"
 #include "world/place_entity.hpp"
+#include "world/task.hpp"
 #include "world/time_manager.hpp"
 #include "world/world_setting.hpp"
 
@@ -92,8 +93,12 @@ void raze_villa() {
     if (game().now_place == place_id::sword_villa) bring_player_to(place_id::hanming_city);
     for (const auto& person : game().everybody()) {
         if (person->place == place_id::sword_villa) person->place = place_id::hanming_city;
+        std::erase_if(person->oa_list, [](const ordinary_ac& activity) { return activity.info == villa_visit; });
     }
     map_tool::remove_place(place_id::sword_villa);
+    // The duty has gone with the place; it is nobody's fault.
+    if (const auto duty = game().tam->find_now_task(task_id::sect_stand_guard); duty && !duty->is_complete())
+        game().tam->remove_task(task_id::sect_stand_guard);
 }
 
 void demon_withdraws_with_new_sword() {
@@ -201,7 +206,7 @@ void meet_demon_at_the_ruins(event_entity& window) {
 }
 
 void thunder_strikes(event_entity&) {
-    if (demon()) demon()->dead();
+    character_tool::end_in_story(npc_id::sword_demon);
     if (const auto ruins = value_or(game().place_entitys, place_id::sword_sect))
         remove_first(ruins->enter_triger, event_id::sword_demon_duel);
     lanzhou_prices() -= wartime_prices;
