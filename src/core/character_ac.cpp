@@ -75,20 +75,23 @@ bool is_held_by_sword_demon(const character& c) {
            !contains(game().event_history, event_id::sword_demon_end);
 }
 
-// The two seniors can marry the player and go along or live on the estate, away from the sect's halls and steps.
+// The two seniors can marry the player and go along or live on the estate, away from the sect's halls and steps. The
+// lines hold on the road and at home alike.
 const std::map<int, std::vector<const char*>> days_away_from_the_sect = {
     {npc_id::sword_senior_brother,
-     {"替人担下了一桩不是他闯的祸,事后谁也没告诉", "每到一处歇脚,先把松动的门闩和板凳一一修稳",
+     {"替人担下了一桩不是他闯的祸,事后谁也没告诉", "把住处松动的门闩和板凳一一修稳",
       "御剑到天明,八柄剑没有一柄碰着另一柄", "背着一个扭了脚的路人,走完了人家剩下的路"}},
     {npc_id::sword_senior_sister,
      {"拦下几个寻衅的地痞,只说了三遍“再来”,人便倒了一地", "夜里往几个白天挨了她训的人枕边各放了一瓶伤药",
-      "在水边看了一天的水,没有拔剑", "天没亮便把歇脚的地方扫了一遍,连石缝里的沙都没放过"}},
+      "在水边看了一天的水,没有拔剑", "天没亮便把住处里外扫了一遍,连石缝里的沙都没放过"}},
 };
 
 std::string daily_line(const character& c, std::size_t activity) {
     const std::string& own = c.oa_list.at(activity).info;
-    const bool is_held = is_held_by_sword_demon(c);
-    if (!is_held && !c.is_partner()) return own;
+    // One who walks with the player is not kept on the mountain, even while standing there beside the player.
+    const bool is_along = c.is_partner();
+    const bool is_held = !is_along && is_held_by_sword_demon(c);
+    if (!is_held && !is_along) return own;
     const auto& other_days = is_held ? captives_days : days_away_from_the_sect;
     const auto lines = other_days.find(c.id);
     return lines != other_days.end() && activity < lines->second.size() ? lines->second[activity] : own;
