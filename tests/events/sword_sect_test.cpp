@@ -48,6 +48,17 @@ TEST_F(sword_sect, a_study_needs_more_than_its_threshold_of_sword_intent) {
     }
 }
 
+TEST_F(sword_sect, the_senior_sisters_drill_needs_no_sword_of_ones_own) {
+    go_to(place_id::sword_sect);
+    player->weapon = nullptr;
+    show(event_id::sister_training);
+    EXPECT_THAT(shown_text(), HasSubstr("枝梢上搁了一枚松果"));
+
+    give_sword(0)->use_item(player);
+    show(event_id::sister_training);
+    EXPECT_THAT(shown_text(), HasSubstr("剑尖上搁了一枚松果"));
+}
+
 TEST_F(sword_sect, merging_gives_up_the_very_sword_picked_even_among_twins) {
     const auto kept = give_sword(1);
     show(event_id::merge_spirits_first);
