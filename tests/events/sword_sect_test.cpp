@@ -48,6 +48,17 @@ TEST_F(sword_sect, a_study_needs_more_than_its_threshold_of_sword_intent) {
     }
 }
 
+TEST_F(sword_sect, the_senior_sisters_drill_needs_no_sword_of_ones_own) {
+    go_to(place_id::sword_sect);
+    player->weapon = nullptr;
+    show(event_id::sister_training);
+    EXPECT_THAT(shown_text(), HasSubstr("枝梢上搁了一枚松果"));
+
+    give_sword(0)->use_item(player);
+    show(event_id::sister_training);
+    EXPECT_THAT(shown_text(), HasSubstr("剑尖上搁了一枚松果"));
+}
+
 TEST_F(sword_sect, merging_gives_up_the_very_sword_picked_even_among_twins) {
     const auto kept = give_sword(1);
     show(event_id::merge_spirits_first);
@@ -141,6 +152,29 @@ TEST_F(sword_sect, a_disciple_at_the_gate_is_handed_the_key_as_the_masters_ride_
     show(event_id::demon_hunt_sets_out);
     EXPECT_THAT(shown_text(), HasSubstr("缰绳却被大师姐抽走了"));
     EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr("纸鸢")));
+}
+
+TEST_F(sword_sect, seniors_who_walk_with_the_player_are_called_home_as_the_masters_ride_out) {
+    struct along_case {
+        std::vector<int> seniors;
+        const char* told;
+    };
+    for (const auto& [seniors, told] : std::vector<along_case>{
+             {{npc_id::sword_senior_sister}, "大师姐看完,当夜便动身回山"},
+             {{npc_id::sword_senior_brother}, "大师兄是接了剑主的纸鸢"},
+             {{npc_id::sword_senior_brother, npc_id::sword_senior_sister}, "大师兄和大师姐看完"},
+         }) {
+        start_game();
+        join(team_type::jianyi);
+        go_to(place_id::hanming_city);
+        for (const int id : seniors) character_tool::become_partner(find_character_by_id(id));
+        show(event_id::demon_hunt_sets_out);
+        EXPECT_THAT(shown_text(), HasSubstr(told));
+        // Her key comes by kite only when she is not beside the player.
+        EXPECT_EQ(text::contains(shown_text(), "放出一只纸鸢寻你"),
+                  seniors.size() == 1 && seniors[0] != npc_id::sword_senior_sister);
+        EXPECT_TRUE(game().partners.empty());
+    }
 }
 
 TEST_F(sword_sect, a_disciple_on_the_mountain_runs_to_the_gate_and_may_fall_there_empty_handed) {
@@ -290,7 +324,14 @@ TEST_F(sword_sect, a_senior_who_goes_along_with_the_player_leaves_the_sects_hall
     character_tool::become_partner(sister);
     const std::string along = days();
     for (const char* hall : {"剑坪", "演武场", "寒涧", "弟子"}) EXPECT_FALSE(text::contains(along, hall)) << hall;
-    EXPECT_THAT(along, HasSubstr("歇脚"));
+    EXPECT_THAT(along, HasSubstr("住处"));
+
+    // Walking with the player onto the mountain that the demon holds, she is still nobody's captive.
+    game().setting->jianyi_is_destory = true;
+    sister->place = place_id::sword_sect;
+    const std::string on_the_mountain = days();
+    EXPECT_FALSE(text::contains(on_the_mountain, "石阶"));
+    EXPECT_THAT(on_the_mountain, HasSubstr("住处"));
 }
 
 // Some years of the sect's news, as its members read it.
