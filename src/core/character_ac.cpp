@@ -14,6 +14,7 @@
 #include "core/ids/event.hpp"
 #include "core/ids/npc.hpp"
 #include "core/ids/place.hpp"
+#include "core/ids/task.hpp"
 #include "core/power_rank.hpp"
 #include "core/social_actions.hpp"
 #include "platform/log.hpp"
@@ -85,8 +86,18 @@ const std::map<int, std::vector<const char*>> days_away_from_the_sect = {
       "在水边看了一天的水,没有拔剑", "天没亮便把歇脚的地方扫了一遍,连石缝里的沙都没放过"}},
 };
 
+// From the poison flower until the ice-heart leaf comes, the foundling lies in a fever that nothing wakes her from.
+constexpr std::array<const char*, 4> foundlings_fever = {
+    "额上的湿帕子一个时辰换一回,换下来的都是烫的", "昏睡着,帐子外头的人来来去去,脚步都放得极轻",
+    "皮肤干得一片片翘起来,只有拿海水擦过的地方才软和些", "昏睡中的呼吸渐渐和着潮声一起一落"};
+
+bool is_in_fever(const character& c) {
+    return c.id == npc_id::talisman_foundling && game().tam->contains(task_id::find_ice_heart_leaf);
+}
+
 std::string daily_line(const character& c, std::size_t activity) {
     const std::string& own = c.oa_list.at(activity).info;
+    if (is_in_fever(c) && activity < foundlings_fever.size()) return foundlings_fever.at(activity);
     const bool is_held = is_held_by_sword_demon(c);
     if (!is_held && !c.is_partner()) return own;
     const auto& other_days = is_held ? captives_days : days_away_from_the_sect;
