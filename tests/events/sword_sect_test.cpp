@@ -206,14 +206,16 @@ TEST_F(sword_sect, masters_held_on_the_mountain_sit_by_the_demon_and_speak_again
     }
 }
 
-TEST_F(sword_sect, the_burnt_villa_takes_its_visits_and_its_unfinished_guard_duty_with_it) {
+TEST_F(sword_sect, the_burnt_villa_takes_its_visits_and_its_unfinished_errands_with_it) {
     const auto disciple = add_plain_npc();
     disciple->oa_list = {{villa_visit, {}}, {"执行宗门任务", {}}};
     game().tam->add_task(task_id::sect_stand_guard);
+    game().tam->add_task(task_id::forge_heart_sword);
     ASSERT_TRUE(
         ac_event::contains(game().place_entitys.at(place_id::sword_villa)->ac_list, event_id::villa_guard_duty));
     show(event_id::villa_falls);
     EXPECT_FALSE(game().tam->contains(task_id::sect_stand_guard));
+    EXPECT_FALSE(game().tam->contains(task_id::forge_heart_sword));
     ASSERT_THAT(disciple->oa_list, ::testing::SizeIs(1));
     EXPECT_EQ(disciple->oa_list.front().info, "执行宗门任务");
 }

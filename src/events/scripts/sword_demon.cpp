@@ -105,9 +105,11 @@ void raze_villa() {
         std::erase_if(person->oa_list, [](const ordinary_ac& activity) { return activity.info == villa_visit; });
     }
     map_tool::remove_place(place_id::sword_villa);
-    // The duty has gone with the place; it is nobody's fault.
-    if (const auto duty = game().tam->find_now_task(task_id::sect_stand_guard); duty && !duty->is_complete())
-        game().tam->remove_task(task_id::sect_stand_guard);
+    // The errands that lead there have gone with the place; it is nobody's fault.
+    for (const int errand : {task_id::sect_stand_guard, task_id::forge_heart_sword}) {
+        if (const auto held = game().tam->find_now_task(errand); held && !held->is_complete())
+            game().tam->remove_task(errand);
+    }
 }
 
 void demon_withdraws_with_new_sword() {
