@@ -47,8 +47,9 @@ void invite_as_partner(const ref<character>& target) {
 }
 
 bool would_marry(const ref<character>& target) {
-    return target->can_marry && heart_of(target) >= heart_of_a_spouse && game().player->spouse == character::nobody &&
-           target->gender != game().player->gender;
+    // A spouse whom the story or a death has taken out of the world leaves the player free.
+    return target->can_marry && heart_of(target) >= heart_of_a_spouse &&
+           !character_tool::is_in_world(game().player->spouse) && target->gender != game().player->gender;
 }
 
 void marry(const ref<character>& target) {

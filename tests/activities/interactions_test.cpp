@@ -123,6 +123,20 @@ TEST_F(interactions_test, the_menu_follows_the_bond) {
     EXPECT_THAT(menu(), ElementsAre("赠送礼物", "索取物品", "缔结婚约", "切磋"));
 }
 
+TEST_F(interactions_test, one_whose_spouse_has_left_the_world_may_marry_again) {
+    set_heart(320);
+    const auto first = character_tool::creat_base_npc("阿紫", gender::female, game().get_a_npc_index());
+    add_unique(game().npcs, first);
+    character_tool::become_spouse(first);
+    const auto can_propose = [this] { return contains(menu(), std::string("缔结婚约")); };
+    EXPECT_FALSE(can_propose());
+    character_tool::hide_npc(first->id);  // away for a while, still married
+    EXPECT_FALSE(can_propose());
+    character_tool::unhide_npc(first->id);
+    character_tool::remove_npc(first->id);
+    EXPECT_TRUE(can_propose());
+}
+
 TEST_F(interactions_test, a_friend_spars_once_a_month_and_anyone_can_be_attacked) {
     set_heart(39);
     choose("切磋");
