@@ -93,7 +93,15 @@ TEST_F(hunting, the_snake_waits_in_its_valley_until_it_is_slain) {
     show(event_id::snake_notice_taken);
     map_tool::unlock_map(place_id::windy_valley);
     EXPECT_TRUE(valley_offers_fight());
+    EXPECT_THAT(shown_text(), HasSubstr("你起初当是雕的"));
+    press("先退出谷去");
     EXPECT_TRUE(valley_offers_fight());
+    EXPECT_THAT(shown_text(), HasSubstr("巨蛇又盘回了石柱上"));
+    EXPECT_THAT(shown_text(), HasSubstr("看样子还藏着后手"));
+    show(event_id::wind_snake);
+    press("伏低身子退出谷去");
+    EXPECT_TRUE(valley_offers_fight());
+    EXPECT_THAT(shown_text(), HasSubstr("还有满谷的风"));
     game().remove_temp_value(story_key::snake_trail);
     EXPECT_FALSE(valley_offers_fight());
     EXPECT_TRUE(game().now_stay_place()->enter_triger.empty());

@@ -126,9 +126,9 @@ void list_realm_tracks(event_entity& window) {
 }
 
 constexpr const char* heart_sword_promise = "每成一次,日后在万剑山庄铸出的心剑便更利一分。";
-constexpr const char* heart_sword_kept = "万剑山庄的炉子不会再为你开,这口剑只能养在心里。";
+constexpr const char* heart_sword_kept = "万剑山庄的炉子没有为你留着,这口剑只能养在心里。";
 
-// The villa forges a heart sword once, and not at all once it has burnt.
+// The villa forges a heart sword once, only for a disciple, and not at all once it has burnt.
 bool heart_sword_awaits() {
     const auto villa = value_or(game().place_entitys, place_id::sword_villa);
     return villa && ac_event::contains(villa->ac_list, event_id::heart_sword_forge);
