@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "core/data_keys.hpp"
 #include "core/ids/beast.hpp"
@@ -18,6 +19,7 @@ namespace qingya {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using hunting = story_test;
 
 TEST_F(hunting, the_smiths_commission_leads_to_the_wood_heart) {
@@ -81,6 +83,20 @@ TEST_F(hunting, the_mine_reopens_in_the_news_only_for_one_who_lets_the_scaled_be
     end_battle(battle_result::won);
     EXPECT_EQ(game().now_stay_place()->beast->state, hunt_state::dead);
     EXPECT_FALSE(mine_news_is_due());
+}
+
+TEST_F(hunting, the_people_on_a_trail_remember_a_second_meeting) {
+    for (const auto& [event, caption, first, again] : {
+             std::tuple{event_id::forest_trail_woodcutter, "记下", "前日砍一棵老树", "又碰见了那个樵夫"},
+             std::tuple{event_id::boar_trail_hunter, "挑满水缸", "把裤管卷起来", "还记得你"},
+         }) {
+        show(event);
+        EXPECT_THAT(shown_text(), HasSubstr(first));
+        press(caption);
+        show(event);
+        EXPECT_THAT(shown_text(), HasSubstr(again));
+        EXPECT_THAT(shown_text(), Not(HasSubstr(first)));
+    }
 }
 
 TEST_F(hunting, the_snake_waits_in_its_valley_until_it_is_slain) {

@@ -110,6 +110,21 @@ void butcher(event_entity& window) {
     game().tam->process_task(task_id::butcher_beast);
 }
 
+// Trail events repeat, and the people on a trail remember having met the player.
+
+constexpr char woodcutter_again[] =
+    "林子边上又碰见了那个樵夫,还是空着两手坐在柴担上。他一见你便问斧子找着没有,又说昨夜那叮、叮的响声挪了地方,"
+    "给你指了个新的方向。\n入夜,你果然听见了。";
+
+constexpr char old_hunter_again[] =
+    "守山的老猎户还记得你,这回没卷裤管,只扶着门框朝山上努了努嘴:“这时节,它爱在那片橡子林里。”\n"
+    "他又把那一跺做了一遍给你看,灶上的锅盖照旧跳起来,转了两圈。“劲从胯上走,别忘了。”";
+
+template <const char* Again>
+void retell_when_met_before(event_entity& window) {
+    if (contains(game().event_history, window.this_event.id)) window.this_event.info = Again;
+}
+
 void prepare_hunt(event_entity& window) {
     if (const auto beast = game().now_stay_place()->beast) {
         window.this_event.info = "你准备狩猎" + beast->name;
@@ -161,6 +176,8 @@ void scaled_beast_leaves(event_entity&) {
 
 const script_table giant_beasts = {
     {event_id::beast_hunt, prepare_hunt},
+    {event_id::forest_trail_woodcutter, retell_when_met_before<woodcutter_again>},
+    {event_id::boar_trail_hunter, retell_when_met_before<old_hunter_again>},
     {event_id::beast_butchering, butcher},
     {event_id::smith_commission, accept_commission},
     {event_id::scaled_beast_news, scaled_beast_arrives},
