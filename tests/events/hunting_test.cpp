@@ -85,6 +85,25 @@ TEST_F(hunting, the_mine_reopens_in_the_news_only_for_one_who_lets_the_scaled_be
     EXPECT_FALSE(mine_news_is_due());
 }
 
+TEST_F(hunting, the_smith_remembers_a_visitor_who_left_without_an_answer) {
+    show(event_id::smith_visit);
+    press("推门");
+    EXPECT_THAT(shown_text(), HasSubstr("不识字"));
+    press("赔个不是");
+    show(event_id::smith_visit);
+    press("推门");
+    EXPECT_THAT(shown_text(), HasSubstr("上回没看清门上的字"));
+    press("问他");
+    EXPECT_THAT(shown_text(), HasSubstr("你是头一个问它的"));
+    press("容我");
+    show(event_id::smith_visit);
+    press("推门");
+    EXPECT_THAT(shown_text(), HasSubstr("想好了"));
+    press("问他");
+    EXPECT_THAT(shown_text(), HasSubstr("还是那桩事"));
+    EXPECT_THAT(shown_text(), Not(HasSubstr("头一个问它的")));
+}
+
 TEST_F(hunting, the_people_on_a_trail_remember_a_second_meeting) {
     for (const auto& [event, caption, first, again] : {
              std::tuple{event_id::forest_trail_woodcutter, "记下", "前日砍一棵老树", "又碰见了那个樵夫"},
