@@ -11,6 +11,7 @@
 #include "core/ids/buff.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/method.hpp"
+#include "core/ids/place.hpp"
 #include "core/ids/task.hpp"
 #include "core/item_picker.hpp"
 #include "core/messages.hpp"
@@ -20,6 +21,7 @@
 #include "platform/text.hpp"
 #include "world/data_manager.hpp"
 #include "world/organization.hpp"
+#include "world/place_entity.hpp"
 #include "world/team.hpp"
 
 namespace qingya::breakthrough {
@@ -59,7 +61,7 @@ void temper_sword(const ref<character>& player) {
     } else if (scene().tupo_mode == mode::heart_sword) {
         ++game().xinjian_level;
         player->tell("经过此次突破你的心剑更加炉火纯青", tips_type::team);
-        game().tam->add_task_once(task_id::forge_heart_sword);
+        if (heart_sword_awaits()) game().tam->add_task_once(task_id::forge_heart_sword);
     }
 }
 
@@ -131,6 +133,12 @@ bool choose_track(pr_type type) {
 }
 
 void change_tupo_mode(int mode) { scene().tupo_mode = mode; }
+
+// The villa forges a heart sword once, and not at all once it has burnt.
+bool heart_sword_awaits() {
+    const auto villa = value_or(game().place_entitys, place_id::sword_villa);
+    return villa && ac_event::contains(villa->ac_list, event_id::heart_sword_forge);
+}
 
 void place_formation(action done) {
     int herbs = 0;

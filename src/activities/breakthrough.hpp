@@ -50,6 +50,8 @@ std::string track_caption(const power_rank& track);
 // Begins preparing on that track, with the choice of a mode where it has any. A refusal is a toast.
 bool choose_track(pr_type type);
 void change_tupo_mode(int mode);
+// Whether 万剑山庄 still stands and has yet to forge the player's heart sword.
+bool heart_sword_awaits();
 
 // Asks for the five herbs; `done` runs after the last.
 void place_formation(action done);

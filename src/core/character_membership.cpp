@@ -4,12 +4,16 @@
 #include "core/ids/items.hpp"
 #include "core/ids/npc.hpp"
 #include "core/ids/place.hpp"
+#include "core/ids/task.hpp"
 #include "core/screens.hpp"
 #include "world/data_manager.hpp"
 #include "world/home.hpp"
 #include "world/organization.hpp"
+#include "world/place_entity.hpp"
+#include "world/task.hpp"
 #include "world/task_manager.hpp"
 #include "world/team.hpp"
+#include "world/time_manager.hpp"
 #include "world/world_setting.hpp"
 
 namespace qingya {
@@ -34,10 +38,23 @@ void welcome_player(team_type sect) {
         encounter_pool(region).push_back(event);
 }
 
+// The tournament, and the inquiry after it, call on members alone. When it is the call that has run out, its failure
+// sends the player away and says so itself.
+void withdraw_summons() {
+    if (const auto sect = value_or(game().place_entitys, place_id::sword_sect))
+        sect->remove_event_by_id(event_id::tournament_eve);
+    const auto summons = game().tam->find_now_task(task_id::sword_tournament);
+    if (summons && summons->during != 0) game().tam->remove_task(task_id::sword_tournament);
+    game().tm->remove_time_event(event_id::tournament_inquiry);
+    if (const auto town = value_or(game().place_entitys, place_id::hanming_city))
+        remove_first(town->enter_triger, event_id::inquiry_in_town);
+}
+
 void see_player_off(const team& sect) {
     for (const auto& [region, event] : data_manager::get_team_random_list(sect.type))
         remove_first(encounter_pool(region), event);
     for (const int quest : sect.task_pool()) game().tam->remove_task(quest);
+    if (sect.type == team_type::jianyi) withdraw_summons();
 }
 
 void leave_sect(character& c) {

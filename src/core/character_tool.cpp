@@ -1,5 +1,7 @@
 #include "core/character_tool.hpp"
 
+#include <algorithm>
+
 #include "core/bag.hpp"
 #include "core/character.hpp"
 #include "core/data_keys.hpp"
@@ -60,6 +62,11 @@ ref<character> remove_npc(int id) {
     return c;
 }
 
+void end_in_story(int id, ref<character> killer) {
+    const auto c = find_character_by_id(id);
+    if (c && !c->is_player() && !c->dead(std::move(killer))) remove_npc(id);
+}
+
 void hide_npc(int id) {
     if (auto c = remove_npc(id)) game().hides.push_back(c);
 }
@@ -86,18 +93,27 @@ void send_away(int id, int months) {
     c->set_data(character_key::months_away, static_cast<float>(months));
 }
 
-void count_down_absences() {
+std::vector<ref<character>> count_down_absences() {
+    characters back;
     for (const ref<character>& c : characters(game().hides)) {
         const float months = c->get_data(character_key::months_away);
         if (months <= 0) continue;
-        if (months > 1) {
-            c->set_data(character_key::months_away, months - 1);
+        // No word reaches a cell, so whoever is due back waits until the player is out.
+        if (months > 1 || game().is_zuolao) {
+            c->set_data(character_key::months_away, std::max(months - 1, 1.f));
             continue;
         }
         c->datas.erase(character_key::months_away);
         unhide_npc(c->id, game().now_place);
-        become_partner(c);
+        if (count_of(game().partners) < party_size) {
+            become_partner(c);
+        } else if (game().has_estate()) {
+            remove_first(game().npcs, c);
+            residents().push_back(c);
+        }
+        back.push_back(c);
     }
+    return back;
 }
 
 void become_spouse(ref<character> c) {

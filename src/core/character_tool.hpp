@@ -18,12 +18,18 @@ std::vector<ref<character>> find_npc_by_place(int place);
 std::vector<ref<character>> ac_find_character_by_place(int place);
 std::vector<ref<character>> find_character_by_heart_value(const std::vector<ref<character>>& among, int id);
 ref<character> remove_npc(int id);
+// A death that the story itself tells: the character leaves the world even where the world option spares story
+// characters, since that option guards the story against chance deaths, not against its own.
+void end_in_story(int id, ref<character> killer = nullptr);
 void hide_npc(int id);
 void unhide_npc(int id, int place = -1);
 void become_partner(ref<character> c);
-// Hides a partner for `months` months, after which he is back in the party wherever the player is.
+// Hides a partner for `months` months, after which he comes back wherever the player is.
 void send_away(int id, int months);
-void count_down_absences();  // a month of every absence; whoever's is over comes back
+// Counts a month of every absence. Whoever's is over joins the party, or if it is full, lives on the estate, or with
+// no estate waits where the player is; but nobody comes back while the player is in prison. Returns those who came
+// back.
+std::vector<ref<character>> count_down_absences();
 void become_spouse(ref<character> c);
 bool can_add_partner();
 bool check_guichen_remove(ref<character> c);

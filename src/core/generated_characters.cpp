@@ -96,7 +96,7 @@ void make_sword_disciple(const ref<character>& c, int realm) {
     c->oa_list = {
         {"在一剑崖感悟剑意", {event_reward(event_reward_type::jianyi, "2")}},
         {"执行宗门任务", {}},
-        {"去万剑山庄交流心得", {}},
+        {villa_visit, {}},
         {"在演武场修习武艺", {event_reward(event_reward_type::power, "5", "5")}},
     };
 }

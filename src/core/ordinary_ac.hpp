@@ -16,4 +16,7 @@ struct ordinary_ac {
     QINGYA_FIELDS(ordinary_ac, info, rewards)
 };
 
+// The sword disciples' visit to 万剑山庄, which ends with the villa.
+inline constexpr char villa_visit[] = "去万剑山庄交流心得";
+
 }  // namespace qingya

@@ -29,7 +29,8 @@ map_info map_info::get(int id) {
         const home& estate = player_estate();
         place.area = estate.area_id;
         place.zhou = estate.zhou;
-        place.info = estate.info;
+        // Nothing writes an estate's own description, and a place must not be shown without one.
+        if (!estate.info.empty()) place.info = estate.info;
     }
     return place;
 }

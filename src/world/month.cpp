@@ -6,10 +6,12 @@
 #include "core/character_tool.hpp"
 #include "core/data_keys.hpp"
 #include "core/ids/event.hpp"
+#include "core/ids/npc.hpp"
 #include "core/ids/place.hpp"
 #include "core/messages.hpp"
 #include "core/random_tool.hpp"
 #include "core/screens.hpp"
+#include "events/scripts/qinglan.hpp"
 #include "platform/numbers.hpp"
 #include "platform/text.hpp"
 #include "world/consignments.hpp"
@@ -125,7 +127,9 @@ void time_manager::process_month() {
     data.liuyan_process();
     renew_monthly_allowances();
     main_screen().update_ez_place_button();
-    character_tool::count_down_absences();
+    for (const auto& back : character_tool::count_down_absences()) {
+        if (back->id == npc_id::teahouse_owner) tell_qinglan_back();
+    }
     run_time_event();
     settle_consignments();
     if (!data.is_zuolao && !data.xiulianing) player_reward_process();

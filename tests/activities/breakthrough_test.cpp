@@ -4,9 +4,11 @@
 #include "core/ids/buff.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/items.hpp"
+#include "core/ids/place.hpp"
 #include "core/ids/task.hpp"
 #include "core/ids/wudao.hpp"
 #include "core/power_rank.hpp"
+#include "support/memberships.hpp"
 #include "support/story_test.hpp"
 
 namespace qingya {
@@ -133,6 +135,7 @@ TEST_F(rising, a_failure_uses_up_the_points_the_herbs_and_the_earlier_lesson) {
 }
 
 TEST_F(rising, the_sword_modes_measure_intent) {
+    join(team_type::jianyi);
     stand_at(2, 0);
     player->change_power_rank(pr_type::jianyi, 1);
     player->find_power_rank(pr_type::jianyi)->value = 140;
@@ -152,6 +155,18 @@ TEST_F(rising, the_sword_modes_measure_intent) {
     EXPECT_EQ(player->find_power_rank(pr_type::jianyi)->rank, 2);
     EXPECT_EQ(game().xinjian_level, 1);
     EXPECT_TRUE(game().tam->contains(task_id::forge_heart_sword));
+}
+
+TEST_F(rising, a_heart_sword_breakthrough_sends_nobody_to_a_burnt_villa) {
+    join(team_type::jianyi);
+    map_tool::remove_place(place_id::sword_villa);
+    stand_at(2, 0);
+    player->find_power_rank(pr_type::jianyi)->value = 200;
+    place_five(1);
+    choose_mode(pr_type::jianyi, "心剑");
+    ASSERT_TRUE(attempt());
+    EXPECT_EQ(game().xinjian_level, 1);
+    EXPECT_FALSE(game().tam->contains(task_id::forge_heart_sword));
 }
 
 TEST_F(rising, a_talisman_breakthrough_turns_the_talisman_into_cultivation) {

@@ -22,6 +22,7 @@
 #include "world/map_tool.hpp"
 #include "world/place_entity.hpp"
 #include "world/team.hpp"
+#include "world/world_setting.hpp"
 #include "world/yabiao_class.hpp"
 
 namespace qingya {
@@ -274,6 +275,24 @@ TEST_F(outcome_test, attacking_a_fellow_disciple_ends_the_membership_and_its_sha
     EXPECT_FALSE(contains(sect->member_gongxian, character::player_id));
     EXPECT_TRUE(
         character_tool::find_character_by_id(npc_id::sword_senior_brother)->contains_buff(buff_id::sword_master));
+}
+
+TEST_F(outcome_test, the_deaths_that_the_story_tells_come_even_where_the_world_spares_story_characters) {
+    struct told_death {
+        int fight;
+        battle_result result;
+        std::vector<int> dead;
+    };
+    for (const auto& [id, result, dead] :
+         {told_death{event_id::villa_battle, lost, {npc_id::sword_master, npc_id::sword_demon}},
+          told_death{event_id::sword_demon_battle, won, {npc_id::sword_demon}},
+          told_death{event_id::sword_demon_duel, won, {npc_id::sword_demon}}}) {
+        begin_eventful_life();
+        ASSERT_FALSE(game().setting->npc_dead);
+        fight(id, result);
+        for (const int gone : dead) EXPECT_FALSE(character_tool::find_character_by_id(gone)) << id << ": " << gone;
+        EXPECT_TRUE(character_tool::find_character_by_id(npc_id::sword_senior_sister)) << id;
+    }
 }
 
 TEST_F(outcome_test, resisting_arrest_raises_the_bounty_or_calls_worse_hunters) {

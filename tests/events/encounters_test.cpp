@@ -92,12 +92,19 @@ TEST_F(encounters, silk_is_spun_and_sold_ten_bolts_at_a_time) {
     show(event_id::sell_silk);
     EXPECT_EQ(silk(), 1);
     EXPECT_NEAR(copper(), 41, 5);
+    EXPECT_THAT(shown_text(), HasSubstr("大娘"));
+
+    // The aunt who asks what the silkworms eat comes to the first stall only.
+    player->this_bag->add_item(item_type::lingbao, lingbao_id::spider_silk, 10);
+    show(event_id::sell_silk);
+    EXPECT_EQ(silk(), 1);
+    EXPECT_THAT(shown_text(), AllOf(HasSubstr("又在街角"), Not(HasSubstr("大娘"))));
 }
 
 TEST_F(encounters, a_spider_bride_sees_three_candidates_and_may_spare_the_last) {
     become_spider(gender::female);
     show(event_id::spouse_search);
-    EXPECT_THAT(shown_text(), HasSubstr("找上门来"));
+    EXPECT_THAT(shown_text(), AllOf(HasSubstr("找上门来"), HasSubstr("管住自己的嘴"), Not(HasSubstr("太凶狠"))));
     press("下一个");
     EXPECT_THAT(shown_text(), Not(HasSubstr("找上门来")));
     press("下一个");
@@ -116,6 +123,7 @@ TEST_F(encounters, a_spider_groom_must_fight_only_a_cruel_bride) {
         start_game();
         become_spider(gender::male);
         show(event_id::spouse_search);
+        EXPECT_THAT(shown_text(), HasSubstr("太凶狠太孤僻"));
         press("就这个");
         character_tool::find_character_by_id(npc_id::sprite_companion)->this_nature = {nature};
         press("相信");
@@ -128,6 +136,19 @@ TEST_F(encounters, a_spider_groom_must_fight_only_a_cruel_bride) {
         }
         EXPECT_EQ(player->spouse, npc_id::sprite_companion);
     }
+}
+
+TEST_F(encounters, a_cruel_bride_that_the_groom_kills_is_gone_whatever_the_world_option) {
+    become_spider(gender::male);
+    show(event_id::spouse_search);
+    press("就这个");
+    character_tool::find_character_by_id(npc_id::sprite_companion)->this_nature = {nature_id::cruel};
+    press("相信");
+    press("开始战斗");
+    battle().end_battle(battle_result::won);
+    press("确定");
+    press("杀了她");
+    EXPECT_FALSE(character_tool::find_character_by_id(npc_id::sprite_companion));
 }
 
 TEST_F(encounters, letters_are_read_once_and_a_kite_skips_the_dead) {

@@ -59,6 +59,7 @@ TEST_F(estate_story, a_homestead_is_marked_and_then_built_from_what_the_player_c
     press("动工");
     EXPECT_EQ(estate().area_id, map_info::get(place_id::lost_forest).area);
     EXPECT_TRUE(player->this_bag->get_list().empty());
+    EXPECT_FALSE(map_info::get(place_id::estate).info.empty());
 }
 
 TEST_F(estate_story, a_lumber_camp_is_built_over_woods) {

@@ -48,6 +48,17 @@ TEST_F(sword_sect, a_study_needs_more_than_its_threshold_of_sword_intent) {
     }
 }
 
+TEST_F(sword_sect, the_senior_sisters_drill_needs_no_sword_of_ones_own) {
+    go_to(place_id::sword_sect);
+    player->weapon = nullptr;
+    show(event_id::sister_training);
+    EXPECT_THAT(shown_text(), HasSubstr("枝梢上搁了一枚松果"));
+
+    give_sword(0)->use_item(player);
+    show(event_id::sister_training);
+    EXPECT_THAT(shown_text(), HasSubstr("剑尖上搁了一枚松果"));
+}
+
 TEST_F(sword_sect, merging_gives_up_the_very_sword_picked_even_among_twins) {
     const auto kept = give_sword(1);
     show(event_id::merge_spirits_first);
@@ -143,6 +154,29 @@ TEST_F(sword_sect, a_disciple_at_the_gate_is_handed_the_key_as_the_masters_ride_
     EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr("纸鸢")));
 }
 
+TEST_F(sword_sect, seniors_who_walk_with_the_player_are_called_home_as_the_masters_ride_out) {
+    struct along_case {
+        std::vector<int> seniors;
+        const char* told;
+    };
+    for (const auto& [seniors, told] : std::vector<along_case>{
+             {{npc_id::sword_senior_sister}, "大师姐看完,当夜便动身回山"},
+             {{npc_id::sword_senior_brother}, "大师兄是接了剑主的纸鸢"},
+             {{npc_id::sword_senior_brother, npc_id::sword_senior_sister}, "大师兄和大师姐看完"},
+         }) {
+        start_game();
+        join(team_type::jianyi);
+        go_to(place_id::hanming_city);
+        for (const int id : seniors) character_tool::become_partner(find_character_by_id(id));
+        show(event_id::demon_hunt_sets_out);
+        EXPECT_THAT(shown_text(), HasSubstr(told));
+        // Her key comes by kite only when she is not beside the player.
+        EXPECT_EQ(text::contains(shown_text(), "放出一只纸鸢寻你"),
+                  seniors.size() == 1 && seniors[0] != npc_id::sword_senior_sister);
+        EXPECT_TRUE(game().partners.empty());
+    }
+}
+
 TEST_F(sword_sect, a_disciple_on_the_mountain_runs_to_the_gate_and_may_fall_there_empty_handed) {
     show(event_id::villa_falls_news);
     go_to(place_id::sword_sect);
@@ -172,6 +206,51 @@ TEST_F(sword_sect, masters_held_on_the_mountain_sit_by_the_demon_and_speak_again
     }
 }
 
+TEST_F(sword_sect, the_burnt_villa_takes_its_visits_and_its_unfinished_guard_duty_with_it) {
+    const auto disciple = add_plain_npc();
+    disciple->oa_list = {{villa_visit, {}}, {"执行宗门任务", {}}};
+    game().tam->add_task(task_id::sect_stand_guard);
+    ASSERT_TRUE(
+        ac_event::contains(game().place_entitys.at(place_id::sword_villa)->ac_list, event_id::villa_guard_duty));
+    show(event_id::villa_falls);
+    EXPECT_FALSE(game().tam->contains(task_id::sect_stand_guard));
+    ASSERT_THAT(disciple->oa_list, ::testing::SizeIs(1));
+    EXPECT_EQ(disciple->oa_list.front().info, "执行宗门任务");
+}
+
+TEST_F(sword_sect, the_tournament_calls_only_those_still_in_the_sect) {
+    const auto eve_is_posted = [] {
+        return ac_event::contains(game().place_entitys.at(place_id::sword_sect)->ac_list, event_id::tournament_eve);
+    };
+    show(event_id::tournament_summons);
+    press_first();
+    ASSERT_TRUE(eve_is_posted());
+    player->change_team(team_type::none);
+    EXPECT_FALSE(eve_is_posted());
+    EXPECT_FALSE(game().tam->contains(task_id::sword_tournament));
+
+    // Ignored, the call itself strikes the player off, and says so once.
+    join(team_type::jianyi);
+    show(event_id::tournament_summons);
+    press_first();
+    screens.log.clear();
+    for (int month = 0; month < 12; ++month) game().tam->task_time_process();
+    EXPECT_EQ(player->team, team_type::none);
+    EXPECT_FALSE(eve_is_posted());
+    EXPECT_TRUE(screens.logged("不听从召唤"));
+    EXPECT_FALSE(screens.logged("不得不放弃任务：试剑大会"));
+
+    // Struck off after the tournament, with its inquiry still to come or under way.
+    for (const int step : {event_id::tournament_aftermath, event_id::inquiry_errand}) {
+        join(team_type::jianyi);
+        show(event_id::tournament_aftermath);
+        if (step == event_id::inquiry_errand) show(step);
+        player->change_team(team_type::none);
+        EXPECT_FALSE(is_scheduled(event_id::tournament_inquiry)) << step;
+        EXPECT_TRUE(game().place_entitys.at(place_id::hanming_city)->enter_triger.empty()) << step;
+    }
+}
+
 TEST_F(sword_sect, the_news_of_the_villa_keeps_the_master_at_home_for_one_who_has_left_his_sect) {
     show(event_id::villa_falls_news);
     EXPECT_THAT(shown_text(), HasSubstr("剑主温归鸿却封了山门"));
@@ -193,6 +272,7 @@ TEST_F(sword_sect, the_thunder_undoes_the_demons_hold_however_it_began) {
         EXPECT_TRUE(is_scheduled(event_id::sword_demon_end));
 
         show(event_id::sword_demon_end);
+        EXPECT_FALSE(find_character_by_id(npc_id::sword_demon));
         EXPECT_FLOAT_EQ(lanzhou_prices(), 1);
         EXPECT_FALSE(game().tam->contains(task_id::defeat_sword_demon));
         EXPECT_TRUE(game().place_entitys.at(place_id::sword_sect)->enter_triger.empty());
@@ -244,7 +324,14 @@ TEST_F(sword_sect, a_senior_who_goes_along_with_the_player_leaves_the_sects_hall
     character_tool::become_partner(sister);
     const std::string along = days();
     for (const char* hall : {"剑坪", "演武场", "寒涧", "弟子"}) EXPECT_FALSE(text::contains(along, hall)) << hall;
-    EXPECT_THAT(along, HasSubstr("歇脚"));
+    EXPECT_THAT(along, HasSubstr("住处"));
+
+    // Walking with the player onto the mountain that the demon holds, she is still nobody's captive.
+    game().setting->jianyi_is_destory = true;
+    sister->place = place_id::sword_sect;
+    const std::string on_the_mountain = days();
+    EXPECT_FALSE(text::contains(on_the_mountain, "石阶"));
+    EXPECT_THAT(on_the_mountain, HasSubstr("住处"));
 }
 
 // Some years of the sect's news, as its members read it.

@@ -1,7 +1,9 @@
+#include "core/character_ac.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/npc.hpp"
 #include "core/ids/place.hpp"
 #include "core/ids/task.hpp"
+#include "platform/text.hpp"
 #include "support/memberships.hpp"
 #include "support/story_test.hpp"
 #include "world/place_entity.hpp"
@@ -92,6 +94,29 @@ TEST_F(talisman_sect, the_foundling_is_retold_to_a_disciple_who_comes_home_late)
     EXPECT_THAT(shown_text(), HasSubstr("赶回岛上"));
     EXPECT_THAT(shown_text(), HasSubstr("只有一头山羊"));
     EXPECT_FALSE(game().tam->contains(task_id::return_for_foundling));
+}
+
+// While the search for the leaf lasts she lies in a fever, and her days say so; once it is over they are hers again.
+TEST_F(talisman_sect, the_foundling_lies_in_a_fever_until_the_leaf_comes) {
+    join(team_type::yaocang);
+    character_tool::creat_npc(npc_id::talisman_foundling);
+    const auto qinghe = character_tool::find_character_by_id(npc_id::talisman_foundling);
+    const auto days = [&] {
+        qinghe->near_list.clear();
+        for (int i = 0; i < 40; ++i) character_ac(routine_id::daily_activity, qinghe).run();
+        return text::join(qinghe->near_list, "\n");
+    };
+    EXPECT_THAT(days(), HasSubstr("海水便笑"));
+
+    show(event_id::foundling_ill);
+    press("确定");
+    ASSERT_TRUE(game().tam->contains(task_id::find_ice_heart_leaf));
+    const std::string ill = days();
+    EXPECT_THAT(ill, Not(HasSubstr("笑")));
+    EXPECT_THAT(ill, HasSubstr("昏睡"));
+
+    show(event_id::ice_leaf_snatched);
+    EXPECT_THAT(days(), HasSubstr("海水便笑"));
 }
 
 // The crevice closes behind whoever runs from its guardian, so the search is over then and there: the deadline, whose

@@ -13,6 +13,8 @@
 #include "core/ids/skill.hpp"
 #include "core/ids/task.hpp"
 #include "core/life_skill.hpp"
+#include "core/pen_name.hpp"
+#include "support/estate.hpp"
 #include "support/people.hpp"
 #include "support/story_test.hpp"
 #include "world/event_manager.hpp"
@@ -234,6 +236,67 @@ TEST_F(town_life, the_grandfather_keeps_qinglan_at_home_for_half_a_year) {
     EXPECT_THAT(read_all(), HasSubstr("正字"));
     interact(qinglan, "共酌二");
     EXPECT_EQ(shown_id(), event_id::qinglan_second_drink);
+}
+
+// Back from his grandfather's, he waits for the player to leave a cell, finds the player at sea, and keeps to a full
+// party.
+TEST_F(town_life, qinglan_comes_back_after_a_cell_to_a_boat_or_a_full_party) {
+    enum class stays { in_party, on_estate, here };
+    struct back_case {
+        const char* name;
+        bool jailed, at_sea, full, estate;
+        const char* told;
+        stays where;
+    };
+    const std::vector<back_case> cases = {
+        // the estate comes last, as nothing here takes it away again
+        {"out of a cell", true, false, false, false, "歇下脚", stays::in_party},
+        {"at sea", false, true, false, false, "舢板", stays::in_party},
+        {"full, without one", false, false, true, false, "留在了此地", stays::here},
+        {"full, with an estate", false, false, true, true, "住进了家园", stays::on_estate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.estate) settle_on_estate();
+        std::vector<ref<character>> others;
+        for (int slot = 0; c.full && slot < 3; ++slot) {
+            others.push_back(add_plain_npc());
+            character_tool::become_partner(others.back());
+        }
+        character_tool::become_partner(add_story_npc(npc_id::teahouse_owner));
+        character_tool::send_away(npc_id::teahouse_owner, 1);
+        // as an older save holds it, with its word of his return fixed in advance
+        game().tm->add_time_event(true, 1, event_id::qinglan_grandfather, "先前写定的回信。", pen_name::pelwyn);
+        game().is_zuolao = c.jailed;
+        game().xiulianing = c.at_sea;
+        game().boat_length = c.at_sea ? 2 : 0;
+        game().tm->run_time();
+        if (c.jailed) {  // no word reaches a cell, so he waits until the player is out
+            EXPECT_FALSE(character_tool::find_character_by_id(npc_id::teahouse_owner));
+            game().is_zuolao = false;
+            game().tm->run_time();
+        }
+        frames().settle();
+        std::string told;
+        for (int presses = 0; presses < 100 && window(); ++presses) {
+            told += shown_text();
+            take(0);
+        }
+        EXPECT_THAT(told, HasSubstr(c.told));
+        EXPECT_THAT(told, HasSubstr("狗洞"));
+        EXPECT_THAT(told, Not(HasSubstr("先前写定的回信")));
+        const auto him = character_tool::find_character_by_id(npc_id::teahouse_owner);
+        ASSERT_TRUE(him);
+        EXPECT_LE(count_of(game().partners), 3);
+        EXPECT_EQ(contains(game().partners, him), c.where == stays::in_party);
+        EXPECT_EQ(contains(game().player_home->home_npc, him), c.where == stays::on_estate);
+        if (c.where == stays::here) {
+            EXPECT_EQ(him->place, game().now_place);
+        }
+
+        character_tool::remove_npc(npc_id::teahouse_owner);
+        for (const auto& other : others) character_tool::remove_npc(other->id);
+    }
 }
 
 // Away from the player, as on the estate, the third year comes by word; gone, he renews no notice.

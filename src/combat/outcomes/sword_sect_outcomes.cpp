@@ -40,10 +40,6 @@ void enthrone(int id) {
     if (const ref<character> heir = character_tool::find_character_by_id(id)) heir->add_buff(buff_id::sword_master);
 }
 
-void kill(int id) {
-    if (const ref<character> doomed = character_tool::find_character_by_id(id)) doomed->dead();
-}
-
 void earn_fame(outcome& end, int reputation) {
     end.player->change_wrold_effect(reputation);
     end.player->tell("你因为击杀剑魔的壮举使得自己闻名九州");
@@ -71,8 +67,8 @@ void lose_the_master(outcome& end) {
         "大师兄在灰里找了一夜,空着手一步一步走回了天岚山。莫长老说不必找,剑主在哪里,它便会到哪里。"
         "从那天起,众人改口叫他剑主。(宗门贡献+20)");
     earn_contribution(team_type::jianyi, 20);
-    kill(npc_id::sword_master);
-    kill(npc_id::sword_demon);
+    character_tool::end_in_story(npc_id::sword_master);
+    character_tool::end_in_story(npc_id::sword_demon);
     enthrone(npc_id::sword_senior_brother);
 }
 
@@ -85,7 +81,7 @@ void save_the_sect(outcome& end) {
         "那柄浸透业力的黑剑犹在地上嗡鸣。你用自己的外袍将它裹了,亲手封进后山。"
         "(成为剑一阁剑主,宗门贡献+2000,声望+40000)");
     earn_contribution(team_type::jianyi, 2000);
-    kill(npc_id::sword_demon);
+    character_tool::end_in_story(npc_id::sword_demon);
     enthrone(character::player_id);
     earn_fame(end, 40000);
 }
@@ -115,7 +111,7 @@ void end_the_sword_demon(outcome& end) {
     give_item(item_type::chest, chest_id::sword_case);
     game().tm->remove_time_event(event_id::sword_demon_end);
     earn_fame(end, 25000);
-    kill(npc_id::sword_demon);
+    character_tool::end_in_story(npc_id::sword_demon);
     // The scarcity that he brought on his province ends with him.
     game().zhou_wujia.at(static_cast<int>(map_type::lanzhou)) -= 0.2f;
 }

@@ -11,7 +11,6 @@
 #include "core/rich_text.hpp"
 #include "core/scene_state.hpp"
 #include "events/scripts/script_tools.hpp"
-#include "world/place_entity.hpp"
 
 namespace qingya {
 namespace {
@@ -128,14 +127,8 @@ void list_realm_tracks(event_entity& window) {
 constexpr const char* heart_sword_promise = "每成一次,日后在万剑山庄铸出的心剑便更利一分。";
 constexpr const char* heart_sword_kept = "万剑山庄的炉子没有为你留着,这口剑只能养在心里。";
 
-// The villa forges a heart sword once, only for a disciple, and not at all once it has burnt.
-bool heart_sword_awaits() {
-    const auto villa = value_or(game().place_entitys, place_id::sword_villa);
-    return villa && ac_event::contains(villa->ac_list, event_id::heart_sword_forge);
-}
-
 void explain_sword_breakthroughs(event_entity& window) {
-    if (heart_sword_awaits()) return;
+    if (breakthrough::heart_sword_awaits()) return;
     window.this_event.info = text::replace_all(window.this_event.info, heart_sword_promise, heart_sword_kept);
 }
 

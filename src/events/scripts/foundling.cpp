@@ -28,7 +28,7 @@ void play_at_home(event_entity& window, int homecoming_task, const std::string& 
 
 // A disciple called home by the master's letter comes months after the boat, and hears how it was found.
 constexpr const char* told_on_return =
-    "你赶回岛上时,山门的一根石桩上晒着一床小被子。师兄把事情从头讲了一遍,讲了足足一顿饭的工夫:\n";
+    "你赶回岛上时,山门的一根石桩上晒着一床小被子。师姐把事情从头讲了一遍,讲了足足一顿饭的工夫,师兄在一旁只点了两回头:\n";
 
 void find_baby(event_entity& window) {
     if (game().tam->contains(task_id::return_for_foundling)) window.this_event.info.insert(0, told_on_return);

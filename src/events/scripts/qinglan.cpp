@@ -4,7 +4,9 @@
 
 #include "core/ids/nature.hpp"
 #include "core/rich_text.hpp"
+#include "events/scripts/qinglan.hpp"
 #include "events/scripts/script_tools.hpp"
+#include "world/home.hpp"
 #include "world/time_manager.hpp"
 
 namespace qingya {
@@ -130,10 +132,29 @@ void set_out_together(event_entity&) {
 }
 
 constexpr int months_at_home = 6;
-constexpr const char* back_through_the_dog_hole =
-    "这天你刚歇下脚,便听见有人一迭声地喊“阁下”。祁清澜背着个小包袱一路小跑过来,衣摆上沾着泥和几根黄狗毛,额角那个包早消了。\n"
-    "“祖父关了我半年,叫我抄家训。”他喘匀了气,从怀里摸出一叠抄得工工整整的纸,“抄到第三百遍才想起来,后院的狗洞是我七岁那年挖的。"
-    "如今人长大了,足足钻了三夜。”他把那叠纸揉成一团,想了想,又抚平了收进包袱:“往后想家了,还能拿出来看看。”(祁清澜回到了队伍)";
+
+// Where the player is when he finds them: on the road, at sea or behind a shut door. He never comes to a cell.
+const char* how_he_finds_the_player() {
+    if (game().xiulianing && game().boat_length > 0)
+        return "这天一条送淡水的小舢板从后头追上了你的船,船头有人一迭声地喊“阁下”。祁清澜背着个小包袱翻过船舷,险些掉进海里,"
+               "衣摆上沾着泥和几根黄狗毛,额角那个包早消了。";
+    if (game().xiulianing)
+        return "这天你收功时,听见门外有人压着嗓子喊“阁下”,像是喊了很久,又怕吵着你。祁清澜背着个小包袱蹲在门口,"
+               "衣摆上沾着泥和几根黄狗毛,额角那个包早消了。";
+    return "这天你刚歇下脚,便听见有人一迭声地喊“阁下”。祁清澜背着个小包袱一路小跑过来,衣摆上沾着泥和几根黄狗毛,额角那个包早消了。";
+}
+
+// Where he stays: the party has room, or it is full and he lives on the estate, or waits where the player is.
+const char* where_he_stays(const ref<character>& him) {
+    if (contains(game().partners, him)) return "(祁清澜回到了队伍)";
+    if (contains(game().player_home->home_npc, him))
+        return "他看了看你身边的几位,也不恼:“阁下身边已经没有我的位子了。那我便在家园住下,替阁下守着。”(队伍已满,祁清澜住进了家园)";
+    if (game().xiulianing && game().boat_length > 0)
+        return "他看了看你身边的几位,也不恼:“阁下身边已经没有我的位子了。那我回渡口等阁下。”他又搭着舢板回去了。"
+               "(队伍已满,祁清澜在渡口等你)";
+    return "他看了看你身边的几位,也不恼:“阁下身边已经没有我的位子了。那我就在这里等,阁下几时用得着我,几时来找。”"
+           "(队伍已满,祁清澜留在了此地)";
+}
 
 // The grandfather keeps him for half a year, and the jar they sealed waits for him.
 void taken_home() {
@@ -141,8 +162,6 @@ void taken_home() {
     for (auto& [is_text, id, months] : game().tm->time_event_list) {
         if (!is_text && id == event_id::qinglan_years_later) months = std::max(months, months_at_home + 1);
     }
-    game().tm->add_time_event(true, months_at_home, event_id::qinglan_grandfather, back_through_the_dog_hole,
-                              pen_name::pelwyn);
 }
 
 void face_grandfather(event_entity& window) {
@@ -167,13 +186,25 @@ void share_first_drink(event_entity&) {
     game().tm->add_time_event(false, 36, event_id::qinglan_years_later);
 }
 
-// He may be living on the estate while the player is away.
+// He may be living on the estate, or waiting in some town, while the player is elsewhere.
 void recall_promise(event_entity& window) {
     const auto him = qinglan();
+    if (!him && character_tool::is_in_world(npc_id::teahouse_owner)) {
+        game().tm->add_time_event(false, 1, event_id::qinglan_years_later);
+        return refuse(
+            window,
+            "算来,那半坛天吴春已经封了三年。祁清澜还被他祖父关在家里,坛子也跟着他。约好的酒,只好等他回来再喝。");
+    }
     if (!him) return refuse(window, "算来,那半坛天吴春已经封了三年。约好同饮的人不在了,坛子也不知落在了何处。");
-    if (!contains(game().partners, him) && game().now_place != place_id::estate) {
+    const bool on_estate = contains(game().player_home->home_npc, him);
+    if (on_estate && game().now_place != place_id::estate) {
         window.this_event.info =
             "家园捎来口信,说祁清澜这几日有些古怪,一会儿问今天是初几,一会儿去库房里摸那只坛子。捎信的人还说,"
+            "他那本记点心方子的小册子末几页画满了正字,一笔一个月,最后一笔描了又描,纸都快透了。\n"
+            "原来那晚的话,他是记得的。";
+    } else if (!on_estate && !contains(game().partners, him) && him->place != game().now_place) {
+        window.this_event.info =
+            "有人辗转捎来口信,说祁清澜这几日有些古怪,一会儿问今天是初几,一会儿去摸包袱底下那只坛子。捎信的人还说,"
             "他那本记点心方子的小册子末几页画满了正字,一笔一个月,最后一笔描了又描,纸都快透了。\n"
             "原来那晚的话,他是记得的。";
     }
@@ -241,4 +272,20 @@ const script_table qinglan_scripts = {
 };
 
 }  // namespace
+
+void tell_qinglan_back() {
+    const auto him = qinglan();
+    if (!him) return;
+    // Older saves hold a fixed word of his return among the month's texts; drop it, so that he is told of once.
+    if (game().tm->contains_time_temp_library(event_id::qinglan_grandfather)) {
+        game().tm->remove_time_event(event_id::qinglan_grandfather);
+        game().tm->remove_time_temp_library(event_id::qinglan_grandfather);
+    }
+    tell_later(text::format("{0}\n“祖父关了我半年,叫我抄家训。”他喘匀了气,从怀里摸出一叠抄得工工整整的纸,"
+                            "“抄到第三百遍才想起来,后院的狗洞是我七岁那年挖的。如今人长大了,足足钻了三夜。”"
+                            "他把那叠纸揉成一团,想了想,又抚平了收进包袱:“往后想家了,还能拿出来看看。”{1}",
+                            how_he_finds_the_player(), where_he_stays(him)),
+               pen_name::pelwyn);
+}
+
 }  // namespace qingya

@@ -16,6 +16,7 @@ namespace {
 constexpr int bolts_in_a_sale = 10;
 constexpr int most_candidates = 3;
 constexpr const char* searching_key = "is_reset_sprite_spouse";
+constexpr const char* sales_key = "silk_sales";  // how many times the player has sold silk
 
 int level_in(int life_skill_id) {
     const auto trade = game().player->find_life_skill(life_skill_id);
@@ -67,6 +68,13 @@ void sell_silk(event_entity& window) {
         return refuse(window, "你觉得自己身上的蛛丝还不足以贩卖,产多一些再说吧。");
     }
     game_event& event = window.this_event;
+    // The record tells the first stall; later ones do without the aunt who asked what the silkworms eat.
+    if (player->get_data(sales_key) > 0) {
+        event.info =
+            "你又在街角铺开那块蓝布,把十匹蛛丝码好,插上“家传冰蚕丝”的草标。这回再有人问蚕是吃什么长的,"
+            "你眼也不眨便说桑叶。料子还是那样好,不到半日便卖空了。";
+    }
+    player->set_data(sales_key, player->get_data(sales_key) + 1);
     const int level = level_in(life_skill_id::trade);
     const money earnings = money::from_copper(rng::between(level - 5, level + 5) + 4 * level + 36);
     player->change_money(earnings);
@@ -84,6 +92,14 @@ void sell_silk(event_entity& window) {
 void end_search(event_entity& window) {
     window.player->datas.erase(searching_key);
     game().yishu_library.clear();
+}
+
+// The record's warning about a spouse's temper is for a groom: on a bride's wedding night the danger is her own hunger.
+void warn_the_bride(std::string& info) {
+    const std::string for_a_groom = "性子是顶要紧的,太凶狠太孤僻的,洞房里容易出事。";
+    if (const auto at = info.find(for_a_groom); at != std::string::npos) {
+        info.replace(at, for_a_groom.size(), "又说族里的新娘子进了洞房,顶要紧的是管住自己的嘴。");
+    }
 }
 
 // The candidate waits in `yishu_library` as (how many have been met, description, race), where `creat_npc` finds it.
@@ -105,6 +121,7 @@ void meet_candidate(event_entity& window) {
 
     // The record tells how the matchmaker comes; the later candidates find her already there.
     std::string& info = window.this_event.info;
+    if (met == 1 && player->gender == gender::female) warn_the_bride(info);
     const bool is_last = met >= most_candidates || game().spider_spous_pool.empty();
     if (met > 1) {
         info = is_last ? "媒婆把剩下的庚帖拢成一叠,抽出最底下那张:“这是末一位了,再往后,我也没处找去。”她又扯了扯丝:"
@@ -182,7 +199,7 @@ void judge_bride(event_entity& window) {
             "到处谣传你的不是。(声望-100,道义-2)");
         player->change_justice(-2);
         player->change_wrold_effect(-100);
-        if (const auto bride = betrothed()) bride->dead(player);
+        character_tool::end_in_story(npc_id::sprite_companion, player);
     });
     window.add_button_click(1, [player] {
         tell_later("你的妻子为你精湛的妖力折服,决定以后跟你一起闯荡世界一起变强。(修为+10,智慧+5)");

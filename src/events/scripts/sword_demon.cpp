@@ -4,6 +4,7 @@
 #include "events/scripts/script_tools.hpp"
 #include "world/map_tool.hpp"
 #include "world/place_entity.hpp"
+#include "world/task.hpp"
 #include "world/time_manager.hpp"
 #include "world/world_setting.hpp"
 
@@ -33,6 +34,15 @@ constexpr const char* kite_with_the_key =
 constexpr const char* key_in_hand =
     "你也去牵马,缰绳却被大师姐抽走了。“你,看家。”她想了想,把自己屋子的钥匙丢给你,“花,三天一浇。”\n"
     "大师兄在马上回过头,冲你挥了挥手。马队下了三千级石阶,在山脚拐了个弯。那天天气很好,你一直望到看不见为止。";
+
+// For a player with whom a senior walks, the master's summons finds them on the road, and calls the senior home.
+constexpr const char* kite_finds_you = "临行前,大师姐放出一只纸鸢寻你,纸鸢底下坠着她屋子的钥匙,纸上只有几个字:";
+constexpr const char* sister_called_home =
+    "剑主的纸鸢追到了你们身边,大师姐看完,当夜便动身回山。临走她把自己屋子的钥匙塞进你手里,只说了几个字:";
+constexpr const char* seniors_called_home =
+    "剑主的纸鸢追到了你们身边,大师兄和大师姐看完,当夜便动身回山。临走大师姐把自己屋子的钥匙塞进你手里,只说了几个字:";
+constexpr const char* gatekeeper_tells = "守山门的师弟后来说,";
+constexpr const char* brother_called_home = "大师兄是接了剑主的纸鸢,连夜辞了你赶回山去的。守山门的师弟后来说,";
 
 // For a player whom the sect has struck off: its masters never leave the mountain, and keep the gate there.
 constexpr const char* master_gives_chase = "剑一阁的剑主温归鸿已经亲自带人追了下去。";
@@ -92,8 +102,12 @@ void raze_villa() {
     if (game().now_place == place_id::sword_villa) bring_player_to(place_id::hanming_city);
     for (const auto& person : game().everybody()) {
         if (person->place == place_id::sword_villa) person->place = place_id::hanming_city;
+        std::erase_if(person->oa_list, [](const ordinary_ac& activity) { return activity.info == villa_visit; });
     }
     map_tool::remove_place(place_id::sword_villa);
+    // The duty has gone with the place; it is nobody's fault.
+    if (const auto duty = game().tam->find_now_task(task_id::sect_stand_guard); duty && !duty->is_complete())
+        game().tam->remove_task(task_id::sect_stand_guard);
 }
 
 void demon_withdraws_with_new_sword() {
@@ -139,9 +153,20 @@ void villa_burns(event_entity& window) {
     raze_villa();
 }
 
+bool walks_with_player(int id) {
+    return any_of(game().partners, [id](const ref<character>& c) { return c->id == id; });
+}
+
 void masters_ride_out(event_entity& window) {
     using namespace npc_id;
-    if (game().now_place == place_id::sword_sect) reword(window, kite_with_the_key, key_in_hand);
+    const bool brother_along = walks_with_player(sword_senior_brother);
+    if (game().now_place == place_id::sword_sect) {
+        reword(window, kite_with_the_key, key_in_hand);
+    } else if (walks_with_player(sword_senior_sister)) {
+        reword(window, kite_finds_you, brother_along ? seniors_called_home : sister_called_home);
+    } else if (brother_along) {
+        reword(window, gatekeeper_tells, brother_called_home);
+    }
     for (const int id : {sword_senior_brother, sword_senior_sister, sword_master, sword_elder})
         character_tool::remove_npc(id);
     demon_withdraws_with_new_sword();
@@ -201,7 +226,7 @@ void meet_demon_at_the_ruins(event_entity& window) {
 }
 
 void thunder_strikes(event_entity&) {
-    if (demon()) demon()->dead();
+    character_tool::end_in_story(npc_id::sword_demon);
     if (const auto ruins = value_or(game().place_entitys, place_id::sword_sect))
         remove_first(ruins->enter_triger, event_id::sword_demon_duel);
     lanzhou_prices() -= wartime_prices;

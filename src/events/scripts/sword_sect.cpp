@@ -86,7 +86,15 @@ void take_up(event_entity& window) {
     undergo(*window.player, result);
 }
 
+// For a disciple who has no sword in hand, she makes do with a branch.
+constexpr const char* pine_cone_on_sword = "在你平举的剑尖上搁了一枚松果";
+constexpr const char* pine_cone_on_branch = "折了一根松枝塞进你手里,叫你当剑平举着,在枝梢上搁了一枚松果";
+
 void drill_with_sister(event_entity& window) {
+    const auto& weapon = window.player->weapon;
+    if (!weapon || !weapon->is_weapon_type(skill_class::sword)) {
+        window.this_event.info = text::replace_all(window.this_event.info, pine_cone_on_sword, pine_cone_on_branch);
+    }
     if (map_info::get(game().now_place).area != map_info::get(place_id::sword_sect).area) {
         refuse(
             window,
