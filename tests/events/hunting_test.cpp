@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "core/data_keys.hpp"
 #include "core/ids/beast.hpp"
@@ -18,6 +19,7 @@ namespace qingya {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using hunting = story_test;
 
 TEST_F(hunting, the_smiths_commission_leads_to_the_wood_heart) {
@@ -83,6 +85,39 @@ TEST_F(hunting, the_mine_reopens_in_the_news_only_for_one_who_lets_the_scaled_be
     EXPECT_FALSE(mine_news_is_due());
 }
 
+TEST_F(hunting, the_smith_remembers_a_visitor_who_left_without_an_answer) {
+    show(event_id::smith_visit);
+    press("推门");
+    EXPECT_THAT(shown_text(), HasSubstr("不识字"));
+    press("赔个不是");
+    show(event_id::smith_visit);
+    press("推门");
+    EXPECT_THAT(shown_text(), HasSubstr("上回没看清门上的字"));
+    press("问他");
+    EXPECT_THAT(shown_text(), HasSubstr("你是头一个问它的"));
+    press("容我");
+    show(event_id::smith_visit);
+    press("推门");
+    EXPECT_THAT(shown_text(), HasSubstr("想好了"));
+    press("问他");
+    EXPECT_THAT(shown_text(), HasSubstr("还是那桩事"));
+    EXPECT_THAT(shown_text(), Not(HasSubstr("头一个问它的")));
+}
+
+TEST_F(hunting, the_people_on_a_trail_remember_a_second_meeting) {
+    for (const auto& [event, caption, first, again] : {
+             std::tuple{event_id::forest_trail_woodcutter, "记下", "前日砍一棵老树", "又碰见了那个樵夫"},
+             std::tuple{event_id::boar_trail_hunter, "挑满水缸", "把裤管卷起来", "还记得你"},
+         }) {
+        show(event);
+        EXPECT_THAT(shown_text(), HasSubstr(first));
+        press(caption);
+        show(event);
+        EXPECT_THAT(shown_text(), HasSubstr(again));
+        EXPECT_THAT(shown_text(), Not(HasSubstr(first)));
+    }
+}
+
 TEST_F(hunting, the_snake_waits_in_its_valley_until_it_is_slain) {
     const auto valley_offers_fight = [this] {
         go_to(place_id::capital);
@@ -93,7 +128,15 @@ TEST_F(hunting, the_snake_waits_in_its_valley_until_it_is_slain) {
     show(event_id::snake_notice_taken);
     map_tool::unlock_map(place_id::windy_valley);
     EXPECT_TRUE(valley_offers_fight());
+    EXPECT_THAT(shown_text(), HasSubstr("你起初当是雕的"));
+    press("先退出谷去");
     EXPECT_TRUE(valley_offers_fight());
+    EXPECT_THAT(shown_text(), HasSubstr("巨蛇又盘回了石柱上"));
+    EXPECT_THAT(shown_text(), HasSubstr("看样子还藏着后手"));
+    show(event_id::wind_snake);
+    press("伏低身子退出谷去");
+    EXPECT_TRUE(valley_offers_fight());
+    EXPECT_THAT(shown_text(), HasSubstr("还有满谷的风"));
     game().remove_temp_value(story_key::snake_trail);
     EXPECT_FALSE(valley_offers_fight());
     EXPECT_TRUE(game().now_stay_place()->enter_triger.empty());

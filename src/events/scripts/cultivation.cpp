@@ -125,7 +125,7 @@ void list_realm_tracks(event_entity& window) {
 }
 
 constexpr const char* heart_sword_promise = "每成一次,日后在万剑山庄铸出的心剑便更利一分。";
-constexpr const char* heart_sword_kept = "万剑山庄的炉子不会再为你开,这口剑只能养在心里。";
+constexpr const char* heart_sword_kept = "万剑山庄的炉子没有为你留着,这口剑只能养在心里。";
 
 void explain_sword_breakthroughs(event_entity& window) {
     if (breakthrough::heart_sword_awaits()) return;

@@ -110,6 +110,21 @@ void butcher(event_entity& window) {
     game().tam->process_task(task_id::butcher_beast);
 }
 
+// Trail events repeat, and the people on a trail remember having met the player.
+
+constexpr char woodcutter_again[] =
+    "林子边上又碰见了那个樵夫,还是空着两手坐在柴担上。他一见你便问斧子找着没有,又说昨夜那叮、叮的响声挪了地方,"
+    "给你指了个新的方向。\n入夜,你果然听见了。";
+
+constexpr char old_hunter_again[] =
+    "守山的老猎户还记得你,这回没卷裤管,只扶着门框朝山上努了努嘴:“这时节,它爱在那片橡子林里。”\n"
+    "他又把那一跺做了一遍给你看,灶上的锅盖照旧跳起来,转了两圈。“劲从胯上走,别忘了。”";
+
+template <const char* Again>
+void retell_when_met_before(event_entity& window) {
+    if (contains(game().event_history, window.this_event.id)) window.this_event.info = Again;
+}
+
 void prepare_hunt(event_entity& window) {
     if (const auto beast = game().now_stay_place()->beast) {
         window.this_event.info = "你准备狩猎" + beast->name;
@@ -120,6 +135,27 @@ void prepare_hunt(event_entity& window) {
 }
 
 // The smith
+
+// The door stays on offer until the commission is taken, so the forge and the request may each be seen again.
+
+constexpr const char* smith_scowls = "老汉这才看见你,脸立刻拉了下来:“不识字？”";
+constexpr const char* smith_scowls_again = "老汉这才看见你,脸又拉了下来:“上回没看清门上的字？”";
+constexpr const char* smith_waits_for_answer = "老汉这才看见你,眼皮也不抬:“想好了？”";
+constexpr const char* first_to_ask = "“搁了这些日子,你是头一个问它的,别人都是问价钱。”";
+constexpr const char* asked_again = "“还是那桩事。”";
+
+bool has_seen(int event) { return contains(game().event_history, event); }
+
+void enter_forge(event_entity& window) {
+    if (!has_seen(event_id::smith_forge)) return;
+    const char* greeting = has_seen(event_id::smith_request) ? smith_waits_for_answer : smith_scowls_again;
+    window.this_event.info = text::replace_all(window.this_event.info, smith_scowls, greeting);
+}
+
+void ask_about_the_blade(event_entity& window) {
+    if (!has_seen(event_id::smith_request)) return;
+    window.this_event.info = text::replace_all(window.this_event.info, first_to_ask, asked_again);
+}
 
 void plant_giant_tree() {
     const auto forest = value_or(game().place_entitys, place_id::lost_forest);
@@ -161,7 +197,11 @@ void scaled_beast_leaves(event_entity&) {
 
 const script_table giant_beasts = {
     {event_id::beast_hunt, prepare_hunt},
+    {event_id::forest_trail_woodcutter, retell_when_met_before<woodcutter_again>},
+    {event_id::boar_trail_hunter, retell_when_met_before<old_hunter_again>},
     {event_id::beast_butchering, butcher},
+    {event_id::smith_forge, enter_forge},
+    {event_id::smith_request, ask_about_the_blade},
     {event_id::smith_commission, accept_commission},
     {event_id::scaled_beast_news, scaled_beast_arrives},
     {event_id::scaled_beast_leaves, scaled_beast_leaves},
