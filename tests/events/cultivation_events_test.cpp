@@ -11,6 +11,7 @@
 namespace qingya {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -130,6 +131,15 @@ TEST_F(cultivation_events, the_sword_breakthroughs_promise_a_heart_sword_only_wh
     game().place_entitys.erase(place_id::sword_villa);  // burnt
     show(event_id::sword_breakthrough_mode);
     EXPECT_THAT(shown_text(), HasSubstr("这口剑只能养在心里"));
+}
+
+TEST_F(cultivation_events, the_heart_demon_shows_its_face_only_at_the_first_meeting) {
+    show(event_id::heart_demon);
+    EXPECT_THAT(shown_text(), HasSubstr("是你的脸"));
+    press("退出识海");
+    show(event_id::heart_demon);
+    EXPECT_THAT(shown_text(), AllOf(HasSubstr("又来了"), Not(HasSubstr("是你的脸"))));
+    EXPECT_THAT(captions(), ElementsAre("斩", "退出识海"));
 }
 
 TEST_F(cultivation_events, each_button_devours_its_own_corpse_source) {
