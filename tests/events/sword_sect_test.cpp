@@ -74,6 +74,20 @@ TEST_F(sword_sect, merging_gives_up_the_very_sword_picked_even_among_twins) {
     EXPECT_FALSE(player->weapon);
 }
 
+TEST_F(sword_sect, the_forge_master_does_not_tell_a_returning_visitor_everything_again) {
+    go_to(place_id::sword_villa);
+    const auto visit = [this](const char* told, const char* again) {
+        show(event_id::heart_sword_forge);
+        EXPECT_THAT(shown_text(), HasSubstr(told));
+        show(event_id::heart_sword_forge);
+        EXPECT_THAT(shown_text(), ::testing::AllOf(HasSubstr("沿着指示牌"), HasSubstr("还是一点声响也没有"),
+                                                   HasSubstr(again), ::testing::Not(HasSubstr(told))));
+    };
+    visit("这炉火点一回", "只认令,不认人");
+    player->this_bag->add_item(item_type::wupin, wupin_id::forging_token);
+    visit("见你发愣", "这回你没有发愣");
+}
+
 TEST_F(sword_sect, a_heart_sword_takes_its_strength_from_five_herbs) {
     bag& pack = *player->this_bag;
     go_to(place_id::sword_villa);

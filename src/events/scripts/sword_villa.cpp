@@ -7,9 +7,11 @@
 namespace qingya {
 namespace {
 
-constexpr const char* way_to_the_forge =
-    "你来到万剑山庄,沿着指示牌,找到了试剑台的所在。台后便是铸心剑的小炉,炉火是青白色的,一点声响也没有。"
+constexpr const char* way_to_the_forge = "你来到万剑山庄,沿着指示牌,找到了试剑台的所在。";
+constexpr const char* forge_first_seen =
+    "台后便是铸心剑的小炉,炉火是青白色的,一点声响也没有。"
     "守炉的老铸师眉毛早燎光了,看也不看你,只摊开一只手:“铸剑令。”\n";
+constexpr const char* forge_seen_again = "台后的小炉还是一点声响也没有。老铸师照旧看也不看你,只摊开一只手:“铸剑令。”\n";
 
 // Only a disciple is told where to earn a token.
 constexpr const char* without_token =
@@ -35,6 +37,18 @@ constexpr const char* guard_duty_again =
     "山庄又要开一炉大剑。你照旧抱剑守在炉房门外,七日七夜,背后烫,面前冷。这一回墙头上什么也没有来,"
     "只有一个铸师家的孩子半夜溜出来,挨着你蹲下,看了一宿的炉火,天亮前又被他娘揪着耳朵拎了回去。\n"
     "剑成那天,不等老铸师招呼,你自己去舀了一碗淬过剑的水。可以回宗门复命了。";
+
+// Whoever comes back without what was asked for the last time is not told it all again.
+constexpr const char* visited_key = "forge_visited";
+constexpr const char* no_token_told_key = "forge_no_token_told";
+constexpr const char* no_herbs_told_key = "forge_no_herbs_told";
+
+constexpr const char* without_token_again =
+    "你只好照实说还是没有。那只手便收了回去:“还是那句话,只认令,不认人。”他翻了个身,你只得告辞。";
+
+constexpr const char* without_herbs_again =
+    "他接过令牌,用指甲弹了弹,又摊开另一只手。这回你没有发愣,只照实说料还没凑齐。他把令牌塞还给你:"
+    "“还是那句话,五件灵宝。凑齐了再来,炉子跑不了。”";
 
 constexpr int herbs_for_a_sword = 5;
 constexpr float damage_step = 0.05f;
@@ -74,6 +88,8 @@ constexpr const char* heart_moves_out =
 constexpr const char* nothing_moves_out = "淬火时没有白汽,你胸口也没有空出什么来。剑递到手里,轻得像一截削过的竹片。";
 
 void approach_forge(event_entity& window) {
+    const bool seen = window.player->get_data(visited_key) > 0;
+    window.player->set_data(visited_key, 1);
     const bag& pack = *window.player->this_bag;
     const bool has_token = pack.contains_item(item_type::wupin, wupin_id::forging_token);
     if (has_token && herbs_in(pack) >= herbs_for_a_sword) {
@@ -82,8 +98,11 @@ void approach_forge(event_entity& window) {
         return;
     }
     const bool is_disciple = window.player->team == team_type::jianyi;
+    const char* told_key = has_token ? no_herbs_told_key : no_token_told_key;
     const char* refusal = has_token ? without_herbs : is_disciple ? without_token : without_token_for_outsider;
-    refuse(window, std::string(way_to_the_forge) + refusal);
+    if (window.player->get_data(told_key) > 0) refusal = has_token ? without_herbs_again : without_token_again;
+    window.player->set_data(told_key, 1);
+    refuse(window, std::string(way_to_the_forge) + (seen ? forge_seen_again : forge_first_seen) + refusal);
     window.skip_tail();
 }
 
