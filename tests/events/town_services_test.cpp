@@ -4,6 +4,7 @@
 namespace qingya {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -64,10 +65,12 @@ TEST_F(town_services, the_appraiser_charges_by_rank_and_comes_back_after_a_singl
     EXPECT_EQ(copper(), 39);
     EXPECT_TRUE(player->this_bag->contains_item(item_type::lingbao, lingbao_id::wild_ginseng, 1, item_rank::blue));
 
+    EXPECT_THAT(shown_text(), AllOf(HasSubstr("还有么"), Not(HasSubstr("瞎子"))));
     set_copper(40);
     press("全部鉴定");
     EXPECT_THAT(shown_text(), HasSubstr("共计花费"));
     show(event_id::appraiser);
+    EXPECT_THAT(shown_text(), HasSubstr("瞎子"));
     press("鉴定一件");
     EXPECT_THAT(shown_text(), HasSubstr("没有需要鉴定的物品"));
 }

@@ -27,9 +27,14 @@ std::string reveal(const ref<item>& herb) {
     return give_item(item_type::lingbao, to_int(herb->use_value()), 1, herb->true_rank());
 }
 
+// After a single herb the counter opens again at once, to somebody the appraiser has just served.
+constexpr const char* still_at_the_counter = "still_at_appraiser";
+constexpr const char* appraiser_again = "“还有么？”鉴宝先生把黑绒布重新抹平,两手又拢回了袖里。";
+
 void appraise_picked(ref<item> herb) {
     const int fee = appraisal_fee(*herb);
     if (pay_copper(fee)) tell_next("鉴定灵宝：" + reveal(herb) + ",花费" + money::from_copper(fee).get_string());
+    game().set_temp_value(still_at_the_counter, 1);
     game().em->insert_event(event_id::appraiser);
 }
 
@@ -48,6 +53,12 @@ void appraise_all() {
     std::vector<std::string> names;
     for (const auto& herb : herbs) names.push_back(reveal(herb));
     tell_next("鉴定灵宝：" + text::join(names, ",") + ",共计花费" + money::from_copper(total).get_string());
+}
+
+void greet_at_appraiser(event_entity& window) {
+    if (!contains(game().temp_value, still_at_the_counter)) return;
+    game().remove_temp_value(still_at_the_counter);
+    window.this_event.info = appraiser_again;
 }
 
 void visit_appraiser(event_entity& window) {
@@ -101,6 +112,7 @@ const script_table town_services = {
     {event_id::general_shop, first_button_opens<shop::linglangpu>},
     {event_id::book_shop, first_button_opens<shop::wenyuanzhai>},
     {event_id::auction_door, enter_auction},
+    {event_id::appraiser, greet_at_appraiser},
     {event_id::street_performance, perform_in_street},
     {event_id::book_study, offer_books},
     {event_id::event_log, recall_events},
