@@ -57,7 +57,14 @@ void read_task_board(event_entity& window) {
 
 void decline_mechanical_beast(event_entity&) { game().task_list.erase(event_id::mechanical_beast_offer); }
 
+// The rematch stays on offer after a walk-out or another defeat; by then the small machines are already rebuilt.
+constexpr const char* rematch_again =
+    "公输先生又把你留在阁楼里,煎了药,逼着你睡足了一觉。两具小机关蹲在墙角,那只顶着水瓢的正由他拿小锤一下一下地敲,"
+    "敲平一处,便凑到灯下看一看。\n"
+    "“还是那句话,不能跟它耗,得一口气打垮。”他推开窗。远处的山里,那沉闷的撞击声还在一下一下地响。";
+
 void rest_before_rematch(event_entity& window) {
+    if (contains(game().event_history, event_id::mechanical_beast_rematch)) window.this_event.info = rematch_again;
     window.player->recovery_all_hp_mp();
     for (const auto& partner : game().partners) partner->recovery_all_hp_mp();
 }
