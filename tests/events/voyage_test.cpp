@@ -20,6 +20,17 @@ protected:
     }
 };
 
+TEST_F(voyage, the_boat_yard_is_walked_through_once_and_its_reckoning_told_each_time) {
+    show(event_id::harbour);
+    press("买船");
+    EXPECT_THAT(shown_text(), HasSubstr("船老大领你在船坞里转了一圈"));
+    press("再想想");
+    show(event_id::harbour);
+    press("买船");
+    EXPECT_THAT(shown_text(), HasSubstr("船老大又领你进了船坞"));
+    EXPECT_THAT(shown_text(), HasSubstr("往外走一程磨二十点耐久"));
+}
+
 TEST_F(voyage, goes_from_the_boat_yard_out_and_as_many_legs_back) {
     player->this_money = money::from_copper(524);
     show(event_id::harbour);
