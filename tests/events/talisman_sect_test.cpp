@@ -45,7 +45,8 @@ TEST_F(talisman_sect, the_ferryman_waits_until_the_applicant_is_strong_enough) {
 TEST_F(talisman_sect, a_seniors_lesson_is_taught_once_and_then_built_on) {
     join(team_type::yaocang);
     for (const auto& [visit, first, again] :
-         {std::tuple{event_id::talisman_junior_errand, "居然在水上完完整整地停了一息", "要比上一回多出一息"},
+         {std::tuple{event_id::talisman_senior_errand, "他这才说了今天的第二句话", "这一整天他只说了一句话"},
+          {event_id::talisman_junior_errand, "居然在水上完完整整地停了一息", "要比上一回多出一息"},
           {event_id::talisman_healing_errand, "前八个,你头一回说的也都对", "你已不大理会了"}}) {
         show(visit);
         EXPECT_THAT(shown_text(), HasSubstr(first)) << visit;
