@@ -118,6 +118,15 @@ TEST_F(hunting, the_people_on_a_trail_remember_a_second_meeting) {
     }
 }
 
+TEST_F(hunting, the_snakes_cast_skin_fools_the_player_only_once) {
+    show(event_id::wind_snake);
+    EXPECT_THAT(shown_text(), HasSubstr("踩瘪的却只是"));
+    press("伏低身子退出谷去");
+    show(event_id::wind_snake);
+    EXPECT_THAT(shown_text(), HasSubstr("这一回你没有上前去踩"));
+    EXPECT_THAT(shown_text(), Not(HasSubstr("踩瘪的却只是")));
+}
+
 TEST_F(hunting, the_mechanical_beasts_maker_rebuilds_his_machines_only_once) {
     show(event_id::mechanical_beast_rematch);
     EXPECT_THAT(shown_text(), HasSubstr("索性换上一只水瓢"));

@@ -49,6 +49,18 @@ void enter_windy_valley(event_entity& window) {
         info = text::replace_all(info, snake_hides_more, snake_turns_to_wind);
 }
 
+// Beaten again after a flight, the snake sheds its skin as before, and the player is no longer fooled by it.
+constexpr const char* skin_first_stamped =
+    "巨蛇重重摔在地上,你上前一脚踏住,踩瘪的却只是一张空空的蛇蜕。\n风忽然有了鳞。";
+constexpr const char* skin_watched_again =
+    "巨蛇又重重摔在地上。这一回你没有上前去踩,只看着那张蛇蜕一点一点瘪了下去。\n风又有了鳞。";
+
+void shed_skin(event_entity& window) {
+    std::string& info = window.this_event.info;
+    if (contains(game().event_history, event_id::wind_snake))
+        info = text::replace_all(info, skin_first_stamped, skin_watched_again);
+}
+
 void read_task_board(event_entity& window) {
     if (game().task_list.empty()) return refuse(window, "当前任务榜没有合适你的任务,你只好暂时离开。");
     for (const auto& [event, caption] : game().task_list) window.add_select(caption, event);
@@ -86,6 +98,7 @@ void sell_garuda_map(event_entity&) {
 const script_table hunting_office = {
     {event_id::hunting_notice, read_notices},
     {event_id::giant_snake, enter_windy_valley},
+    {event_id::wind_snake, shed_skin},
     {event_id::task_board, read_task_board},
     {event_id::mechanical_beast_declined, decline_mechanical_beast},
     {event_id::mechanical_beast_rematch, rest_before_rematch},
