@@ -118,6 +118,24 @@ TEST_F(hunting, the_people_on_a_trail_remember_a_second_meeting) {
     }
 }
 
+TEST_F(hunting, the_snakes_cast_skin_fools_the_player_only_once) {
+    show(event_id::wind_snake);
+    EXPECT_THAT(shown_text(), HasSubstr("踩瘪的却只是"));
+    press("伏低身子退出谷去");
+    show(event_id::wind_snake);
+    EXPECT_THAT(shown_text(), HasSubstr("这一回你没有上前去踩"));
+    EXPECT_THAT(shown_text(), Not(HasSubstr("踩瘪的却只是")));
+}
+
+TEST_F(hunting, the_mechanical_beasts_maker_rebuilds_his_machines_only_once) {
+    show(event_id::mechanical_beast_rematch);
+    EXPECT_THAT(shown_text(), HasSubstr("索性换上一只水瓢"));
+    press("还没有把握");
+    show(event_id::mechanical_beast_rematch);
+    EXPECT_THAT(shown_text(), HasSubstr("那只顶着水瓢的"));
+    EXPECT_THAT(shown_text(), Not(HasSubstr("从山里拖回来")));
+}
+
 TEST_F(hunting, the_snake_waits_in_its_valley_until_it_is_slain) {
     const auto valley_offers_fight = [this] {
         go_to(place_id::capital);

@@ -59,6 +59,19 @@ TEST_F(sword_sect, the_senior_sisters_drill_needs_no_sword_of_ones_own) {
     EXPECT_THAT(shown_text(), HasSubstr("剑尖上搁了一枚松果"));
 }
 
+TEST_F(sword_sect, the_senior_sisters_drill_reads_as_a_return_only_after_one_was_stood_through) {
+    go_to(place_id::capital);
+    show(event_id::sister_training);
+    go_to(place_id::sword_sect);
+    show(event_id::sister_training);
+    EXPECT_THAT(shown_text(), HasSubstr("你这才发觉"));
+    for (int month = 0; month < 2; ++month) {
+        show(event_id::sister_training);
+        EXPECT_THAT(shown_text(), HasSubstr("剑鞘又挑到了你的被角上"));
+        EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr("你这才发觉")));
+    }
+}
+
 TEST_F(sword_sect, merging_gives_up_the_very_sword_picked_even_among_twins) {
     const auto kept = give_sword(1);
     show(event_id::merge_spirits_first);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "core/character_ac.hpp"
 #include "core/ids/event.hpp"
 #include "core/ids/npc.hpp"
@@ -38,6 +40,21 @@ TEST_F(talisman_sect, the_ferryman_waits_until_the_applicant_is_strong_enough) {
     show(event_id::make_talisman);
     press("垒土符");
     EXPECT_THAT(screens.calls, ::testing::Contains("open_fulu_plane"));
+}
+
+TEST_F(talisman_sect, a_seniors_lesson_is_taught_once_and_then_built_on) {
+    join(team_type::yaocang);
+    for (const auto& [visit, first, again] :
+         {std::tuple{event_id::talisman_senior_errand, "他这才说了今天的第二句话", "这一整天他只说了一句话"},
+          {event_id::talisman_junior_errand, "居然在水上完完整整地停了一息", "要比上一回多出一息"},
+          {event_id::talisman_healing_errand, "前八个,你头一回说的也都对", "你已不大理会了"}}) {
+        show(visit);
+        EXPECT_THAT(shown_text(), HasSubstr(first)) << visit;
+        press_first();
+        show(visit);
+        EXPECT_THAT(shown_text(), HasSubstr(again)) << visit;
+        EXPECT_THAT(shown_text(), Not(HasSubstr(first))) << visit;
+    }
 }
 
 TEST_F(talisman_sect, the_second_realm_is_turned_away_for_good) {

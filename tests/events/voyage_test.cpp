@@ -11,6 +11,7 @@ namespace {
 using namespace wanderer_scenes;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class voyage : public story_test {
 protected:
@@ -19,6 +20,27 @@ protected:
         end_battle(result);
     }
 };
+
+TEST_F(voyage, the_boat_yard_is_walked_through_once_and_its_reckoning_told_each_time) {
+    show(event_id::harbour);
+    press("买船");
+    EXPECT_THAT(shown_text(), HasSubstr("船老大领你在船坞里转了一圈"));
+    press("再想想");
+    show(event_id::harbour);
+    press("买船");
+    EXPECT_THAT(shown_text(), HasSubstr("船老大又领你进了船坞"));
+    EXPECT_THAT(shown_text(), HasSubstr("往外走一程磨二十点耐久"));
+}
+
+TEST_F(voyage, only_the_first_net_brings_up_a_straw_sandal) {
+    own_boat(0);
+    show(event_id::sea_fishing);
+    EXPECT_THAT(shown_text(), HasSubstr("草鞋"));
+    press_first();
+    show(event_id::sea_fishing);
+    EXPECT_THAT(shown_text(), HasSubstr("你又落了半帆"));
+    EXPECT_THAT(shown_text(), Not(HasSubstr("草鞋")));
+}
 
 TEST_F(voyage, goes_from_the_boat_yard_out_and_as_many_legs_back) {
     player->this_money = money::from_copper(524);

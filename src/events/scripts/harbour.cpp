@@ -58,7 +58,13 @@ void buy_boat(int id) {
     tell_next("你向船老大付过一笔钱后他满意的将新船交付给你,你已经能看到开着自己的新船在海上乘风破浪的场面了。");
 }
 
+// Whoever comes back to buy again, after a wreck or after only looking, has had the yard walked through once already.
+constexpr const char* boat_yard_again =
+    "船老大又领你进了船坞,烟杆照旧一条船一条船地敲过去。那笔账他也又念了一遍:“往外走一程磨二十点耐久,往回一程磨十点,"
+    "风浪另算。每趟的吃用是船价的半成,别光看买得起。”";
+
 void offer_boats(event_entity& window) {
+    if (contains(game().event_history, event_id::boat_yard)) window.this_event.info = boat_yard_again;
     for (int id = 0; id < boat_kinds; ++id) {
         const auto [name, description] = data_manager::get_boat_info(id);
         window.this_event.info +=

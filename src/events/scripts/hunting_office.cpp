@@ -49,6 +49,18 @@ void enter_windy_valley(event_entity& window) {
         info = text::replace_all(info, snake_hides_more, snake_turns_to_wind);
 }
 
+// Beaten again after a flight, the snake sheds its skin as before, and the player is no longer fooled by it.
+constexpr const char* skin_first_stamped =
+    "巨蛇重重摔在地上,你上前一脚踏住,踩瘪的却只是一张空空的蛇蜕。\n风忽然有了鳞。";
+constexpr const char* skin_watched_again =
+    "巨蛇又重重摔在地上。这一回你没有上前去踩,只看着那张蛇蜕一点一点瘪了下去。\n风又有了鳞。";
+
+void shed_skin(event_entity& window) {
+    std::string& info = window.this_event.info;
+    if (contains(game().event_history, event_id::wind_snake))
+        info = text::replace_all(info, skin_first_stamped, skin_watched_again);
+}
+
 void read_task_board(event_entity& window) {
     if (game().task_list.empty()) return refuse(window, "当前任务榜没有合适你的任务,你只好暂时离开。");
     for (const auto& [event, caption] : game().task_list) window.add_select(caption, event);
@@ -57,7 +69,14 @@ void read_task_board(event_entity& window) {
 
 void decline_mechanical_beast(event_entity&) { game().task_list.erase(event_id::mechanical_beast_offer); }
 
+// The rematch stays on offer after a walk-out or another defeat; by then the small machines are already rebuilt.
+constexpr const char* rematch_again =
+    "公输先生又把你留在阁楼里,煎了药,逼着你睡足了一觉。两具小机关蹲在墙角,那只顶着水瓢的正由他拿小锤一下一下地敲,"
+    "敲平一处,便凑到灯下看一看。\n"
+    "“还是那句话,不能跟它耗,得一口气打垮。”他推开窗。远处的山里,那沉闷的撞击声还在一下一下地响。";
+
 void rest_before_rematch(event_entity& window) {
+    if (contains(game().event_history, event_id::mechanical_beast_rematch)) window.this_event.info = rematch_again;
     window.player->recovery_all_hp_mp();
     for (const auto& partner : game().partners) partner->recovery_all_hp_mp();
 }
@@ -79,6 +98,7 @@ void sell_garuda_map(event_entity&) {
 const script_table hunting_office = {
     {event_id::hunting_notice, read_notices},
     {event_id::giant_snake, enter_windy_valley},
+    {event_id::wind_snake, shed_skin},
     {event_id::task_board, read_task_board},
     {event_id::mechanical_beast_declined, decline_mechanical_beast},
     {event_id::mechanical_beast_rematch, rest_before_rematch},

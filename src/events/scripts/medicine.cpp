@@ -147,7 +147,15 @@ void offer_apprenticeship(event_entity& window) {
     window.add_select("再想想");
 }
 
+// After the first day at the infirmary the disciple knows her trick and only half falls for it.
+constexpr const char* infirmary_again =
+    "江小满又把药箱往你怀里一塞:“今日还是我只管动嘴。”\n"
+    "岛上的渔户照旧排了一溜,她也照旧在你背后“哦？”个不停。你已不大理会了,只是哦到要紧处,手指头还会顿一顿。"
+    "看到最后一位,她才化开一道水符,替他敷上。\n"
+    "今日你改了几回口,她都记着,回去的路上一回一回地数给你听。";
+
 void help_at_sect_infirmary(event_entity& window) {
+    if (contains(game().event_history, event_id::talisman_healing_errand)) window.this_event.info = infirmary_again;
     if (medicine()) {
         window.player->add_life_skill_exp(life_skill_id::medicine, 6);
         window.this_event.add_tips("医术熟练度+6");

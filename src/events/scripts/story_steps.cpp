@@ -50,8 +50,6 @@ const script_table story_steps = {
     {event_id::mechanical_beast_accepted, accept_mechanical_beast},
     {event_id::talisman_path, learn_of_ferryman},
     {event_id::winery_invitation, learn_way_to_winery},
-    {event_id::talisman_senior_errand, spend_points<60>},
-    {event_id::talisman_junior_errand, spend_points<60>},
     {event_id::beast_trail_herb, find_stone_on_trail},
 };
 

@@ -90,18 +90,29 @@ void take_up(event_entity& window) {
 constexpr const char* pine_cone_on_sword = "在你平举的剑尖上搁了一枚松果";
 constexpr const char* pine_cone_on_branch = "折了一根松枝塞进你手里,叫你当剑平举着,在枝梢上搁了一枚松果";
 
+// The drill comes every month; after the first the disciple knows the cliff and the trick of it.
+constexpr const char* drills_key = "sister_drills";  // how many drills the player has stood through
+constexpr const char* drill_again =
+    "天还黑着,剑鞘又挑到了你的被角上。你自己爬起来,跟着大师姐去了崖边。她在你平举的剑尖上搁了一枚松果,"
+    "一回比一回挑得小,今日这枚只有指头大。“别掉。”\n"
+    "掉一回,加一炷香。你早知道抖到后来便会稳,可越是等着它稳,它越要掉,直到你忘了去等,松果才停住了。\n"
+    "“尚可。”她转身下山,仍旧是从上风口走的。";
+
 void drill_with_sister(event_entity& window) {
+    const bool is_away = map_info::get(game().now_place).area != map_info::get(place_id::sword_sect).area;
+    if (!is_away && window.player->get_data(drills_key) > 0) window.this_event.info = drill_again;
     const auto& weapon = window.player->weapon;
     if (!weapon || !weapon->is_weapon_type(skill_class::sword)) {
         window.this_event.info = text::replace_all(window.this_event.info, pine_cone_on_sword, pine_cone_on_branch);
     }
-    if (map_info::get(game().now_place).area != map_info::get(place_id::sword_sect).area) {
+    if (is_away) {
         refuse(
             window,
             "离宗门远去,月下独行,未曾想到没有师姐的严厉指导(特训),心中竟生出一丝不适。那些日日夜夜的刻苦修炼,如今回想竟是那般令人怀念。");
         window.this_event.tips.clear();
         return;
     }
+    window.player->set_data(drills_key, window.player->get_data(drills_key) + 1);
     window.player->change_power(10, element::none);
     gain_sword_intent(*window.player, 10);
     game().remove_ac_point(60);

@@ -107,7 +107,32 @@ void make_paper(event_entity& window) {
 
 void stock_talismans(event_entity& window) { earn_per_realm(window, 3); }
 
+// 石守拙's shore work comes again whenever the island drifts; his one lesson has been given by then.
+constexpr const char* shore_lesson_first =
+    "竟自己矮了下去。\n“符是写给石头看的。”他这才说了今天的第二句话,“它们认字慢,你得等。”";
+constexpr const char* shore_lesson_again = "又自己矮了下去。\n这一整天他只说了一句话,是在你想替他画快些的时候:“等。”";
+
+void mend_the_shore(event_entity& window) {
+    std::string& info = window.this_event.info;
+    if (contains(game().event_history, event_id::talisman_senior_errand))
+        info = text::replace_all(info, shore_lesson_first, shore_lesson_again);
+    spend_points<60>(window);
+}
+
+// 江小满's visit comes month after month, and the pond's lesson is one the disciple has already had once.
+constexpr const char* pond_lesson_again =
+    "江小满师姐的功课从来没有定数,今日偏又是后山的潭水。你在水面上画符,她在对岸吃你的那份饭,这些都照旧；"
+    "只是符在水上停的工夫,要比上一回多出一息才算数。\n"
+    "你画到日头偏西,才挣到了那一息。她没说什么,把食盒推了过来,底下一层还是热的。";
+
+void set_pond_lesson(event_entity& window) {
+    if (contains(game().event_history, event_id::talisman_junior_errand)) window.this_event.info = pond_lesson_again;
+    spend_points<60>(window);
+}
+
 const script_table talisman_sect = {
+    {event_id::talisman_senior_errand, mend_the_shore},
+    {event_id::talisman_junior_errand, set_pond_lesson},
     {event_id::ferryman, meet_ferryman},
     {event_id::ferryman_again, return_to_ferryman},
     {event_id::voyage_to_talisman_sect, cross_the_sea},
