@@ -150,11 +150,34 @@ void meet_trader(event_entity& window) {
     window.add_button_click(1, [] { tell_next("你觉得这笔交易不划算就婉拒了他的请求。"); });
 }
 
+// Wayside finds come in every area and every run, so a second meeting is told as one.
+
+bool has_met_before(const event_entity& window) { return contains(game().event_history, window.this_event.id); }
+
+constexpr char carving_again[] =
+    "又是一块刻着打坐小人的大石,行炁的线路,“此处错了”,“没错,是你笨”,一笔不差。也不知是哪一位抄了过来,"
+    "还是那两位一路吵到了这里。\n你照着上回取的折中走法又走了一遍,比上回更顺了些。";
+
+constexpr char bones_again[] =
+    "又是一具靠着石头坐着的白骨,身前也盘着一串铜钱,石片上划着的还是那几个字:“劳驾埋一下,这是工钱。”"
+    "看来走这种地方的人,早把身后事算成了一条规矩。\n你照旧给他拢了个坟,让他的头朝着出去的方向,"
+    "把铜钱一枚一枚捡起来,留了一枚在他手里。";
+
+constexpr char smoke_again[] =
+    "身后又有人咳了一声。还是那个披蓑衣的怪人,还是那杆三尺长的烟袋,客客气气地向你借火,像是从没见过你。"
+    "他腰里的钱袋又多了几只。你的手还没摸到火折子,他已深深吸了一口,尽数喷在你脸上。那烟是紫的,甜得发腻,才吸进去半口,";
+
+template <const char* Again>
+void retell_when_met_before(event_entity& window) {
+    if (has_met_before(window)) window.this_event.info = Again;
+}
+
 // Hazards
 
 void push_through_thorns(event_entity&) { change_hp_by_share(-0.05f); }
 
 void breathe_smoke(event_entity& window) {
+    if (has_met_before(window)) window.this_event.info = smoke_again;
     if (window.player->get_power() >= 2000) {
         window.this_event.info += "你急忙运转元炁抵御烟雾。怪人见状逃之夭夭,你欲追击却见他如泥鳅般滑入密林,消失无踪。";
         return;
@@ -176,6 +199,8 @@ const script_table exploration_nodes = {
     {event_id::exploration_rest, rest},           {event_id::exploration_temple, find_temple},
     {event_id::exploration_trader, meet_trader},  {event_id::exploration_thorns, push_through_thorns},
     {event_id::exploration_smoke, breathe_smoke}, {event_id::exploration_rain_shelter, shelter_from_rain},
+    {event_id::exploration_carving, retell_when_met_before<carving_again>},
+    {event_id::exploration_bones, retell_when_met_before<bones_again>},
 };
 
 }  // namespace
