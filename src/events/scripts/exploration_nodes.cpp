@@ -196,9 +196,12 @@ void shelter_from_rain(event_entity& window) {
 }
 
 const script_table exploration_nodes = {
-    {event_id::exploration_rest, rest},           {event_id::exploration_temple, find_temple},
-    {event_id::exploration_trader, meet_trader},  {event_id::exploration_thorns, push_through_thorns},
-    {event_id::exploration_smoke, breathe_smoke}, {event_id::exploration_rain_shelter, shelter_from_rain},
+    {event_id::exploration_rest, rest},
+    {event_id::exploration_temple, find_temple},
+    {event_id::exploration_trader, meet_trader},
+    {event_id::exploration_thorns, push_through_thorns},
+    {event_id::exploration_smoke, breathe_smoke},
+    {event_id::exploration_rain_shelter, shelter_from_rain},
     {event_id::exploration_carving, retell_when_met_before<carving_again>},
     {event_id::exploration_bones, retell_when_met_before<bones_again>},
 };
