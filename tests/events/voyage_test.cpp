@@ -141,6 +141,15 @@ TEST_F(voyage, the_third_fever_cured_teaches_the_plague) {
     EXPECT_TRUE(contains(player->skill_library, skill_ids::sea_plague));
 }
 
+TEST_F(voyage, the_bird_reef_met_again_is_known_from_afar) {
+    show(event_id::sea_catch);
+    EXPECT_THAT(shown_text(), HasSubstr("近了才闻出"));
+    press("开船");
+    show(event_id::sea_catch);
+    EXPECT_THAT(shown_text(), HasSubstr("隔着老远你便闻出来了"));
+    EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr("近了才闻出")));
+}
+
 TEST_F(voyage, the_friendly_monster_pays_only_for_a_fish) {
     show(event_id::friendly_sea_monster);
     press("喂");

@@ -25,7 +25,13 @@ void meditate_on_deck(event_entity& window) {
                                           static_cast<float>(element::none));
 }
 
+// The reef lies on a warm current that the boat may cross again, and the pan keeps its dents.
+constexpr const char* bird_reef_again =
+    "又到了那块挤满海鸟的孤礁,这回隔着老远你便闻出来了。暖流照旧从礁下经过,鸟也照旧有一半在孵蛋。\n"
+    "你把那只坑坑洼洼的铁锅扣在头上攀了上去,照着渔家的规矩,有三枚蛋的窝才取一枚。回到船上时,锅底又多了几个坑。";
+
 void gather_eggs(event_entity& window) {
+    if (contains(game().event_history, event_id::sea_catch)) window.this_event.info = bird_reef_again;
     add_item_reward(window, item_type::food_mate, food_mate_id::sea_find, rng::between(2, 5));
 }
 
