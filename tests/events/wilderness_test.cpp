@@ -90,6 +90,8 @@ TEST_F(wilderness, a_wayside_find_met_again_is_told_as_a_second_meeting) {
              std::tuple{event_id::exploration_carving, "并改了一笔", "又是一块刻着打坐小人的大石"},
              std::tuple{event_id::exploration_bones, "腿骨断了一根", "又是一具靠着石头坐着的白骨"},
              std::tuple{event_id::exploration_smoke, "你替他点上", "像是从没见过你"},
+             std::tuple{event_id::exploration_lost_way, "心想有人带路总是好的", "你吃过一回亏"},
+             std::tuple{event_id::exploration_old_camp, "是前人扎过营的地方", "都守着这条规矩"},
          }) {
         show(event);
         EXPECT_THAT(shown_text(), HasSubstr(first));

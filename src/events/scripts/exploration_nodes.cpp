@@ -167,6 +167,14 @@ constexpr char smoke_again[] =
     "身后又有人咳了一声。还是那个披蓑衣的怪人,还是那杆三尺长的烟袋,客客气气地向你借火,像是从没见过你。"
     "他腰里的钱袋又多了几只。你的手还没摸到火折子,他已深深吸了一口,尽数喷在你脸上。那烟是紫的,甜得发腻,才吸进去半口,";
 
+constexpr char lost_way_again[] =
+    "地上又有一行新鲜的脚印。你吃过一回亏,偏不跟着走,可绕来绕去,脚下总还是那一行,走着走着成了两行,又成了三行。\n"
+    "你叹了口气,照着老法子把外衣反过来穿,闭上眼直走了一百步。睁眼时路已经对了,身后有个细细的声音扫兴地“嘁”了一声。";
+
+constexpr char old_camp_again[] =
+    "背风处又见一圈熏黑的石头,底下也压着一只瓦罐,罐盖上刻着同一句“饿了就吃,有余就添”,后面的“谢”字又多了几个。"
+    "看来走这种地方的人,都守着这条规矩。\n罐里的山菌伞盖上还粘着松针。你照旧取了两把,把盐分出一半放进去,也刻了一个。";
+
 template <const char* Again>
 void retell_when_met_before(event_entity& window) {
     if (has_met_before(window)) window.this_event.info = Again;
@@ -204,6 +212,8 @@ const script_table exploration_nodes = {
     {event_id::exploration_rain_shelter, shelter_from_rain},
     {event_id::exploration_carving, retell_when_met_before<carving_again>},
     {event_id::exploration_bones, retell_when_met_before<bones_again>},
+    {event_id::exploration_lost_way, retell_when_met_before<lost_way_again>},
+    {event_id::exploration_old_camp, retell_when_met_before<old_camp_again>},
 };
 
 }  // namespace
