@@ -92,6 +92,7 @@ TEST_F(wilderness, a_wayside_find_met_again_is_told_as_a_second_meeting) {
              std::tuple{event_id::exploration_smoke, "你替他点上", "像是从没见过你"},
              std::tuple{event_id::exploration_lost_way, "心想有人带路总是好的", "你吃过一回亏"},
              std::tuple{event_id::exploration_old_camp, "是前人扎过营的地方", "都守着这条规矩"},
+             std::tuple{event_id::exploration_temple, "这种地方竟有一座庙", "荒野里又见一座小庙"},
          }) {
         show(event);
         EXPECT_THAT(shown_text(), HasSubstr(first));

@@ -19,6 +19,8 @@ void change_hp_by_share(float share) { game().player->change_hp(game().player->m
 
 void change_mp_by_share(float share) { game().player->change_mp(game().player->max_mp * share); }
 
+bool has_met_before(const event_entity& window) { return contains(game().event_history, window.this_event.id); }
+
 // The rest
 
 std::string step_into_trap() {
@@ -105,7 +107,13 @@ void receive_curse() {
     rng::pick(curses)();
 }
 
+// Each run may find a temple, and not always the same kind of one.
+constexpr const char* temple_again =
+    "荒野里又见一座小庙,也只一间屋大,匾额上的字也朽得认不全了,门槛却照旧磨得很亮。\n"
+    "殿里黑沉沉的,隐约坐着一尊神像。是神还是别的什么,得拜过了才知道:老辈人说,十尊里有六尊还是神,另外四尊就不好说了。";
+
 void find_temple(event_entity& window) {
+    if (has_met_before(window)) window.this_event.info = temple_again;
     run().ac_point += 40;
     window.add_button_click(0, rng::chance(0.6f) ? receive_blessing : receive_curse);
 }
@@ -151,8 +159,6 @@ void meet_trader(event_entity& window) {
 }
 
 // Wayside finds come in every area and every run, so a second meeting is told as one.
-
-bool has_met_before(const event_entity& window) { return contains(game().event_history, window.this_event.id); }
 
 constexpr char carving_again[] =
     "又是一块刻着打坐小人的大石,行炁的线路,“此处错了”,“没错,是你笨”,一笔不差。也不知是哪一位抄了过来,"
