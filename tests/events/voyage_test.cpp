@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "combat/fight_plane.hpp"
 #include "core/ids/life_skill.hpp"
 #include "core/ids/skill.hpp"
@@ -141,13 +143,18 @@ TEST_F(voyage, the_third_fever_cured_teaches_the_plague) {
     EXPECT_TRUE(contains(player->skill_library, skill_ids::sea_plague));
 }
 
-TEST_F(voyage, the_bird_reef_met_again_is_known_from_afar) {
-    show(event_id::sea_catch);
-    EXPECT_THAT(shown_text(), HasSubstr("近了才闻出"));
-    press("开船");
-    show(event_id::sea_catch);
-    EXPECT_THAT(shown_text(), HasSubstr("隔着老远你便闻出来了"));
-    EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr("近了才闻出")));
+TEST_F(voyage, the_bird_reef_and_the_driftwood_met_again_are_told_as_repeats) {
+    for (const auto& [event, caption, first, again] : {
+             std::tuple{event_id::sea_catch, "开船", "近了才闻出", "隔着老远你便闻出来了"},
+             std::tuple{event_id::sea_driftwood, "捆好", "一家小螃蟹", "年年都有散在风里的"},
+         }) {
+        show(event);
+        EXPECT_THAT(shown_text(), HasSubstr(first));
+        press(caption);
+        show(event);
+        EXPECT_THAT(shown_text(), HasSubstr(again));
+        EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr(first)));
+    }
 }
 
 TEST_F(voyage, the_friendly_monster_pays_only_for_a_fish) {

@@ -25,6 +25,15 @@ void meditate_on_deck(event_entity& window) {
                                           static_cast<float>(element::none));
 }
 
+// 灵安's rafts take this sea road every year, and some always break up on it.
+constexpr const char* driftwood_again =
+    "两股海流交汇的地方,又漂着一线散了架的圆木,两端照旧烙着“灵安”二字。看来灵安的木排走这条海路,年年都有散在风里的。\n"
+    "你用挠钩拣没泡糟的拖上来,一根根捆好。这一回,木头上没有住着谁。";
+
+void gather_driftwood(event_entity& window) {
+    if (contains(game().event_history, event_id::sea_driftwood)) window.this_event.info = driftwood_again;
+}
+
 // The reef lies on a warm current that the boat may cross again, and the pan keeps its dents.
 constexpr const char* bird_reef_again =
     "又到了那块挤满海鸟的孤礁,这回隔着老远你便闻出来了。暖流照旧从礁下经过,鸟也照旧有一半在孵蛋。\n"
@@ -130,6 +139,7 @@ const script_table sea_encounters = {
     {event_id::sea_monster, damage_boat<10>},
     {event_id::sea_meditation, meditate_on_deck},
     {event_id::sea_catch, gather_eggs},
+    {event_id::sea_driftwood, gather_driftwood},
     {event_id::sea_companion, share_night_watch},
     {event_id::sea_reading, read_in_cabin},
     {event_id::sea_fever, catch_fever},
