@@ -147,6 +147,20 @@ TEST_F(town_life, the_winery_from_the_tavern_to_the_last_lesson) {
     EXPECT_FALSE(offers(place_id::winery, event_id::winery_practice));
 }
 
+TEST_F(town_life, the_dummy_rematch_and_the_tea_house_are_told_again_as_repeats) {
+    for (const auto& [event, caption, first, again] : {
+             std::tuple{event_id::winery_dummy_drunk, "一起倒", "它肚里有酒,你没有", "你又仰面躺回了雪里"},
+             std::tuple{event_id::tea_house, "离开", "后厨缺人", "活计还在"},
+         }) {
+        show(event);
+        EXPECT_THAT(shown_text(), HasSubstr(first));
+        press(caption);
+        show(event);
+        EXPECT_THAT(shown_text(), HasSubstr(again));
+        EXPECT_THAT(shown_text(), Not(HasSubstr(first)));
+    }
+}
+
 TEST_F(town_life, the_master_talks_once_a_month_and_teaches_by_stage) {
     const auto master = add_story_npc(npc_id::winery_master);
     show(event_id::wine_talks_offered);

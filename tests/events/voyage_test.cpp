@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "combat/fight_plane.hpp"
 #include "core/ids/life_skill.hpp"
 #include "core/ids/skill.hpp"
@@ -161,6 +163,21 @@ TEST_F(voyage, the_third_fever_cured_teaches_the_plague) {
         press("治疗");
     }
     EXPECT_TRUE(contains(player->skill_library, skill_ids::sea_plague));
+}
+
+TEST_F(voyage, the_bird_reef_the_driftwood_and_a_merchantman_met_again_are_told_as_repeats) {
+    for (const auto& [event, caption, first, again] : {
+             std::tuple{event_id::sea_catch, "开船", "近了才闻出", "隔着老远你便闻出来了"},
+             std::tuple{event_id::sea_driftwood, "捆好", "一家小螃蟹", "年年都有散在风里的"},
+             std::tuple{event_id::sea_merchant, "作别", "老舵工", "跑海的人个个听过的话"},
+         }) {
+        show(event);
+        EXPECT_THAT(shown_text(), HasSubstr(first));
+        press(caption);
+        show(event);
+        EXPECT_THAT(shown_text(), HasSubstr(again));
+        EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr(first)));
+    }
 }
 
 TEST_F(voyage, the_friendly_monster_pays_only_for_a_fish) {

@@ -94,7 +94,13 @@ void quote_repair(ref<item> furnace) {
                    .cancle_text = "再想想"});
 }
 
+constexpr const char* furnace_mender_again =
+    "丹尘坊后巷那个补炉的摊子还在。老匠人认得你的脚步声,头也不抬,只伸出手来,一大一小两只耳朵跟着动了动。\n"
+    "“老规矩,伤得越重,工钱越高。”他朝墙角的板凳一努嘴,“修的时候你得在这儿等着。”\n"
+    "[修复一次消耗20行动力]";
+
 void visit_furnace_mender(event_entity& window) {
+    if (contains(game().event_history, event_id::furnace_repair)) window.this_event.info = furnace_mender_again;
     window.add_button_click(0, [] {
         const auto worn = filter(players_furnaces(), [](const ref<item>& furnace) {
             return furnace->use_value() != furnace->get_data(item_key::max_value);

@@ -19,6 +19,8 @@ void change_hp_by_share(float share) { game().player->change_hp(game().player->m
 
 void change_mp_by_share(float share) { game().player->change_mp(game().player->max_mp * share); }
 
+bool has_met_before(const event_entity& window) { return contains(game().event_history, window.this_event.id); }
+
 // The rest
 
 std::string step_into_trap() {
@@ -105,7 +107,13 @@ void receive_curse() {
     rng::pick(curses)();
 }
 
+// Each run may find a temple, and not always the same kind of one.
+constexpr const char* temple_again =
+    "荒野里又见一座小庙,也只一间屋大,匾额上的字也朽得认不全了,门槛却照旧磨得很亮。\n"
+    "殿里黑沉沉的,隐约坐着一尊神像。是神还是别的什么,得拜过了才知道:老辈人说,十尊里有六尊还是神,另外四尊就不好说了。";
+
 void find_temple(event_entity& window) {
+    if (has_met_before(window)) window.this_event.info = temple_again;
     run().ac_point += 40;
     window.add_button_click(0, rng::chance(0.6f) ? receive_blessing : receive_curse);
 }
@@ -150,11 +158,40 @@ void meet_trader(event_entity& window) {
     window.add_button_click(1, [] { tell_next("你觉得这笔交易不划算就婉拒了他的请求。"); });
 }
 
+// Wayside finds come in every area and every run, so a second meeting is told as one.
+
+constexpr char carving_again[] =
+    "又是一块刻着打坐小人的大石,行炁的线路,“此处错了”,“没错,是你笨”,一笔不差。也不知是哪一位抄了过来,"
+    "还是那两位一路吵到了这里。\n你照着上回取的折中走法又走了一遍,比上回更顺了些。";
+
+constexpr char bones_again[] =
+    "又是一具靠着石头坐着的白骨,身前也盘着一串铜钱,石片上划着的还是那几个字:“劳驾埋一下,这是工钱。”"
+    "看来走这种地方的人,早把身后事算成了一条规矩。\n你照旧给他拢了个坟,让他的头朝着出去的方向,"
+    "把铜钱一枚一枚捡起来,留了一枚在他手里。";
+
+constexpr char smoke_again[] =
+    "身后又有人咳了一声。还是那个披蓑衣的怪人,还是那杆三尺长的烟袋,客客气气地向你借火,像是从没见过你。"
+    "他腰里的钱袋又多了几只。你的手还没摸到火折子,他已深深吸了一口,尽数喷在你脸上。那烟是紫的,甜得发腻,才吸进去半口,";
+
+constexpr char lost_way_again[] =
+    "地上又有一行新鲜的脚印。你吃过一回亏,偏不跟着走,可绕来绕去,脚下总还是那一行,走着走着成了两行,又成了三行。\n"
+    "你叹了口气,照着老法子把外衣反过来穿,闭上眼直走了一百步。睁眼时路已经对了,身后有个细细的声音扫兴地“嘁”了一声。";
+
+constexpr char old_camp_again[] =
+    "背风处又见一圈熏黑的石头,底下也压着一只瓦罐,罐盖上刻着同一句“饿了就吃,有余就添”,后面也跟着一串不同笔迹的“谢”字。"
+    "看来走这种地方的人,都守着这条规矩。\n罐里的山菌伞盖上还粘着松针。你照旧取了两把,把盐分出一半放进去,也刻了一个。";
+
+template <const char* Again>
+void retell_when_met_before(event_entity& window) {
+    if (has_met_before(window)) window.this_event.info = Again;
+}
+
 // Hazards
 
 void push_through_thorns(event_entity&) { change_hp_by_share(-0.05f); }
 
 void breathe_smoke(event_entity& window) {
+    if (has_met_before(window)) window.this_event.info = smoke_again;
     if (window.player->get_power() >= 2000) {
         window.this_event.info += "你急忙运转元炁抵御烟雾。怪人见状逃之夭夭,你欲追击却见他如泥鳅般滑入密林,消失无踪。";
         return;
@@ -173,9 +210,16 @@ void shelter_from_rain(event_entity& window) {
 }
 
 const script_table exploration_nodes = {
-    {event_id::exploration_rest, rest},           {event_id::exploration_temple, find_temple},
-    {event_id::exploration_trader, meet_trader},  {event_id::exploration_thorns, push_through_thorns},
-    {event_id::exploration_smoke, breathe_smoke}, {event_id::exploration_rain_shelter, shelter_from_rain},
+    {event_id::exploration_rest, rest},
+    {event_id::exploration_temple, find_temple},
+    {event_id::exploration_trader, meet_trader},
+    {event_id::exploration_thorns, push_through_thorns},
+    {event_id::exploration_smoke, breathe_smoke},
+    {event_id::exploration_rain_shelter, shelter_from_rain},
+    {event_id::exploration_carving, retell_when_met_before<carving_again>},
+    {event_id::exploration_bones, retell_when_met_before<bones_again>},
+    {event_id::exploration_lost_way, retell_when_met_before<lost_way_again>},
+    {event_id::exploration_old_camp, retell_when_met_before<old_camp_again>},
 };
 
 }  // namespace

@@ -252,7 +252,15 @@ void work_a_day() {
     game().remove_ac_point(60);
 }
 
-void enter_tea_house(event_entity& window) { window.add_button_click(0, work_a_day); }
+// The house is shown again after a day's work and on the way down from the window seat.
+constexpr const char* tea_house_again =
+    "清风居里一半是茶香,一半是熬糖的甜气。掌柜的还是一手打算盘,一手扶着快要倒的蒸笼,见了你,下巴往后厨一努:"
+    "“活计还在,好料也还在。”";
+
+void enter_tea_house(event_entity& window) {
+    if (contains(game().event_history, event_id::tea_house)) window.this_event.info = tea_house_again;
+    window.add_button_click(0, work_a_day);
+}
 
 const script_table qinglan_scripts = {
     {event_id::pendant_thief_caught, catch_thief},

@@ -14,7 +14,14 @@ constexpr const char* answered_wine = "jiuzhanjia_haojiu";
 
 ref<character> master() { return character_tool::find_character_by_id(npc_id::winery_master); }
 
+// A second fall is no longer the first taste of the master's wine.
+constexpr const char* drunk_rematch_again =
+    "你又仰面躺回了雪里。这回酒蘸甲没捏你的鼻子,只把坛口凑到你嘴边,你自己灌下了半坛。那条火线又烧了一遍,疼的地方又都不疼了。\n"
+    "“酒是喝下去了,劲还没跟着它走。”他把你拎起来,又朝前一推,“别去找站稳的地方。”\n"
+    "院子转得比上回还厉害。那木人晃过来,你也晃了过去。";
+
 void drink_before_rematch(event_entity& window) {
+    if (contains(game().event_history, event_id::winery_dummy_drunk)) window.this_event.info = drunk_rematch_again;
     window.player->recovery_all_hp_mp();
     window.player->add_buff(buff_id::drunk, 10);
 }
