@@ -140,7 +140,7 @@ constexpr const char* heart_sword_kept = "万剑山庄的炉子没有为你留�
 
 void explain_sword_breakthroughs(event_entity& window) {
     if (breakthrough::heart_sword_awaits()) return;
-    window.this_event.info = text::replace_all(window.this_event.info, heart_sword_promise, heart_sword_kept);
+    reword(window, heart_sword_promise, heart_sword_kept);
 }
 
 void choose_breakthrough_mode(event_entity& window) {

@@ -19,8 +19,6 @@ void change_hp_by_share(float share) { game().player->change_hp(game().player->m
 
 void change_mp_by_share(float share) { game().player->change_mp(game().player->max_mp * share); }
 
-bool has_met_before(const event_entity& window) { return contains(game().event_history, window.this_event.id); }
-
 // The rest
 
 std::string step_into_trap() {
@@ -113,7 +111,7 @@ constexpr const char* temple_again =
     "殿里黑沉沉的,隐约坐着一尊神像。是神还是别的什么,得拜过了才知道:老辈人说,十尊里有六尊还是神,另外四尊就不好说了。";
 
 void find_temple(event_entity& window) {
-    if (has_met_before(window)) window.this_event.info = temple_again;
+    if (seen_before(window)) window.this_event.info = temple_again;
     run().ac_point += 40;
     window.add_button_click(0, rng::chance(0.6f) ? receive_blessing : receive_curse);
 }
@@ -181,17 +179,12 @@ constexpr char old_camp_again[] =
     "背风处又见一圈熏黑的石头,底下也压着一只瓦罐,罐盖上刻着同一句“饿了就吃,有余就添”,后面也跟着一串不同笔迹的“谢”字。"
     "看来走这种地方的人,都守着这条规矩。\n罐里的山菌伞盖上还粘着松针。你照旧取了两把,把盐分出一半放进去,也刻了一个。";
 
-template <const char* Again>
-void retell_when_met_before(event_entity& window) {
-    if (has_met_before(window)) window.this_event.info = Again;
-}
-
 // Hazards
 
 void push_through_thorns(event_entity&) { change_hp_by_share(-0.05f); }
 
 void breathe_smoke(event_entity& window) {
-    if (has_met_before(window)) window.this_event.info = smoke_again;
+    if (seen_before(window)) window.this_event.info = smoke_again;
     if (window.player->get_power() >= 2000) {
         window.this_event.info += "你急忙运转元炁抵御烟雾。怪人见状逃之夭夭,你欲追击却见他如泥鳅般滑入密林,消失无踪。";
         return;
@@ -216,10 +209,10 @@ const script_table exploration_nodes = {
     {event_id::exploration_thorns, push_through_thorns},
     {event_id::exploration_smoke, breathe_smoke},
     {event_id::exploration_rain_shelter, shelter_from_rain},
-    {event_id::exploration_carving, retell_when_met_before<carving_again>},
-    {event_id::exploration_bones, retell_when_met_before<bones_again>},
-    {event_id::exploration_lost_way, retell_when_met_before<lost_way_again>},
-    {event_id::exploration_old_camp, retell_when_met_before<old_camp_again>},
+    {event_id::exploration_carving, retell_when_seen_before<carving_again>},
+    {event_id::exploration_bones, retell_when_seen_before<bones_again>},
+    {event_id::exploration_lost_way, retell_when_seen_before<lost_way_again>},
+    {event_id::exploration_old_camp, retell_when_seen_before<old_camp_again>},
 };
 
 }  // namespace

@@ -120,11 +120,6 @@ constexpr char old_hunter_again[] =
     "守山的老猎户还记得你,这回没卷裤管,只扶着门框朝山上努了努嘴:“这时节,它爱在那片橡子林里。”\n"
     "他又把那一跺做了一遍给你看,灶上的锅盖照旧跳起来,转了两圈。“劲从胯上走,别忘了。”";
 
-template <const char* Again>
-void retell_when_met_before(event_entity& window) {
-    if (contains(game().event_history, window.this_event.id)) window.this_event.info = Again;
-}
-
 void prepare_hunt(event_entity& window) {
     if (const auto beast = game().now_stay_place()->beast) {
         window.this_event.info = "你准备狩猎" + beast->name;
@@ -149,12 +144,12 @@ bool has_seen(int event) { return contains(game().event_history, event); }
 void enter_forge(event_entity& window) {
     if (!has_seen(event_id::smith_forge)) return;
     const char* greeting = has_seen(event_id::smith_request) ? smith_waits_for_answer : smith_scowls_again;
-    window.this_event.info = text::replace_all(window.this_event.info, smith_scowls, greeting);
+    reword(window, smith_scowls, greeting);
 }
 
 void ask_about_the_blade(event_entity& window) {
     if (!has_seen(event_id::smith_request)) return;
-    window.this_event.info = text::replace_all(window.this_event.info, first_to_ask, asked_again);
+    reword(window, first_to_ask, asked_again);
 }
 
 void plant_giant_tree() {
@@ -197,8 +192,8 @@ void scaled_beast_leaves(event_entity&) {
 
 const script_table giant_beasts = {
     {event_id::beast_hunt, prepare_hunt},
-    {event_id::forest_trail_woodcutter, retell_when_met_before<woodcutter_again>},
-    {event_id::boar_trail_hunter, retell_when_met_before<old_hunter_again>},
+    {event_id::forest_trail_woodcutter, retell_when_seen_before<woodcutter_again>},
+    {event_id::boar_trail_hunter, retell_when_seen_before<old_hunter_again>},
     {event_id::beast_butchering, butcher},
     {event_id::smith_forge, enter_forge},
     {event_id::smith_request, ask_about_the_blade},

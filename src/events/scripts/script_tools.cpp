@@ -9,6 +9,12 @@ void show_on_arrival(int place, int event) {
     if (const auto there = value_or(game().place_entitys, place)) add_unique(there->enter_triger, event);
 }
 
+void reword(event_entity& window, const std::string& passage, const std::string& replacement) {
+    window.this_event.info = text::replace_all(window.this_event.info, passage, replacement);
+}
+
+bool seen_before(const event_entity& window) { return contains(game().event_history, window.this_event.id); }
+
 void refuse(event_entity& window, const std::string& text) {
     window.this_event.info = text;
     window.claer_select();

@@ -45,6 +45,13 @@ void change_affinity(int character_id, int value);
 // What a month of cultivation brings the player.
 int base_gain();
 
+// Rewrites one passage of the record's text for a path on which its own words would not hold. Does nothing when the
+// passage is not there.
+void reword(event_entity& window, const std::string& passage, const std::string& replacement);
+
+// Whether this event has been shown to the player before, in this life.
+bool seen_before(const event_entity& window);
+
 // Scripts that are one step and nothing else, to be named in a table as they stand.
 template <int Task>
 void advance_task(event_entity&) {
@@ -63,6 +70,12 @@ void before_own_choices(event_entity& window) {
     window.claer_select();
     Script(window);
     for (const auto& [label, value] : own) window.add_select(label, value);
+}
+
+// For an event that may come again: from its second showing on, tells `Again` in place of the record's text.
+template <const char* Again>
+void retell_when_seen_before(event_entity& window) {
+    if (seen_before(window)) window.this_event.info = Again;
 }
 
 template <shop Shop>

@@ -88,10 +88,6 @@ ref<character> demon() { return character_tool::find_character_by_id(npc_id::swo
 
 bool masters_at_home() { return character_tool::find_character_by_id(npc_id::sword_master) != nullptr; }
 
-void reword(event_entity& window, const char* passage, const char* replacement) {
-    window.this_event.info = text::replace_all(window.this_event.info, passage, replacement);
-}
-
 float& lanzhou_prices() { return game().zhou_wujia.at(static_cast<std::size_t>(map_type::lanzhou)); }
 
 void bring_player_to(int place) {

@@ -103,7 +103,7 @@ void drill_with_sister(event_entity& window) {
     if (!is_away && window.player->get_data(drills_key) > 0) window.this_event.info = drill_again;
     const auto& weapon = window.player->weapon;
     if (!weapon || !weapon->is_weapon_type(skill_class::sword)) {
-        window.this_event.info = text::replace_all(window.this_event.info, pine_cone_on_sword, pine_cone_on_branch);
+        reword(window, pine_cone_on_sword, pine_cone_on_branch);
     }
     if (is_away) {
         refuse(

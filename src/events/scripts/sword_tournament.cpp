@@ -12,10 +12,6 @@ constexpr int candidates_realm = 5;
 
 bool holds_the_formation() { return game().player->max_rank() >= formation_realm; }
 
-void reword(event_entity& window, const std::string& passage, const std::string& replacement) {
-    window.this_event.info = text::replace_all(window.this_event.info, passage, replacement);
-}
-
 void ready_candidate(int id, float power) {
     const auto candidate = character_tool::find_character_by_id(id);
     if (!candidate || candidate->get_power() >= power) return;

@@ -93,8 +93,7 @@ void approach_forge(event_entity& window) {
     const bag& pack = *window.player->this_bag;
     const bool has_token = pack.contains_item(item_type::wupin, wupin_id::forging_token);
     if (has_token && herbs_in(pack) >= herbs_for_a_sword) {
-        if (game().xinjian_level == 0)
-            window.this_event.info = text::replace_all(window.this_event.info, heart_heard, heart_empty);
+        if (game().xinjian_level == 0) reword(window, heart_heard, heart_empty);
         return;
     }
     const bool is_disciple = window.player->team == team_type::jianyi;
@@ -132,8 +131,7 @@ ref<item> heart_sword_from(const std::vector<ref<item>>& herbs) {
 }
 
 void forge_heart_sword(event_entity& window) {
-    if (game().xinjian_level == 0)
-        window.this_event.info = text::replace_all(window.this_event.info, heart_moves_out, nothing_moves_out);
+    if (game().xinjian_level == 0) reword(window, heart_moves_out, nothing_moves_out);
     const auto herbs = std::exchange(game().temp_item_list, {});
     const auto sword = heart_sword_from(herbs);
     bag& pack = *window.player->this_bag;
