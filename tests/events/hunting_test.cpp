@@ -109,12 +109,7 @@ TEST_F(hunting, the_people_on_a_trail_remember_a_second_meeting) {
              std::tuple{event_id::forest_trail_woodcutter, "记下", "前日砍一棵老树", "又碰见了那个樵夫"},
              std::tuple{event_id::boar_trail_hunter, "挑满水缸", "把裤管卷起来", "还记得你"},
          }) {
-        show(event);
-        EXPECT_THAT(shown_text(), HasSubstr(first));
-        press(caption);
-        show(event);
-        EXPECT_THAT(shown_text(), HasSubstr(again));
-        EXPECT_THAT(shown_text(), Not(HasSubstr(first)));
+        expect_told_again(event, caption, first, again);
     }
 }
 

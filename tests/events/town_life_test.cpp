@@ -152,12 +152,7 @@ TEST_F(town_life, the_dummy_rematch_and_the_tea_house_are_told_again_as_repeats)
              std::tuple{event_id::winery_dummy_drunk, "一起倒", "它肚里有酒,你没有", "你又仰面躺回了雪里"},
              std::tuple{event_id::tea_house, "离开", "后厨缺人", "活计还在"},
          }) {
-        show(event);
-        EXPECT_THAT(shown_text(), HasSubstr(first));
-        press(caption);
-        show(event);
-        EXPECT_THAT(shown_text(), HasSubstr(again));
-        EXPECT_THAT(shown_text(), Not(HasSubstr(first)));
+        expect_told_again(event, caption, first, again);
     }
 }
 

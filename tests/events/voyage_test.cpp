@@ -171,12 +171,7 @@ TEST_F(voyage, the_bird_reef_the_driftwood_and_a_merchantman_met_again_are_told_
              std::tuple{event_id::sea_driftwood, "捆好", "一家小螃蟹", "年年都有散在风里的"},
              std::tuple{event_id::sea_merchant, "作别", "老舵工", "跑海的人个个听过的话"},
          }) {
-        show(event);
-        EXPECT_THAT(shown_text(), HasSubstr(first));
-        press(caption);
-        show(event);
-        EXPECT_THAT(shown_text(), HasSubstr(again));
-        EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr(first)));
+        expect_told_again(event, caption, first, again);
     }
 }
 

@@ -94,13 +94,7 @@ TEST_F(wilderness, a_wayside_find_met_again_is_told_as_a_second_meeting) {
              std::tuple{event_id::exploration_old_camp, "是前人扎过营的地方", "都守着这条规矩"},
              std::tuple{event_id::exploration_temple, "这种地方竟有一座庙", "荒野里又见一座小庙"},
          }) {
-        show(event);
-        EXPECT_THAT(shown_text(), HasSubstr(first));
-        take(0);
-        frames().settle();
-        show(event);
-        EXPECT_THAT(shown_text(), HasSubstr(again));
-        EXPECT_THAT(shown_text(), ::testing::Not(HasSubstr(first)));
+        expect_told_again(event, "", first, again);
     }
 }
 

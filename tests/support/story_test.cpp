@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "activities/interactions.hpp"
 #include "core/character_tool.hpp"
 #include "events/talk_system.hpp"
@@ -26,6 +28,16 @@ void story_test::press(const std::string& caption) {
     }
     throw std::runtime_error(
         text::format("event {0} offers no {1}, only: {2}", shown_id(), caption, text::join(captions(), " | ")));
+}
+
+void story_test::expect_told_again(int event, const std::string& caption, const std::string& first,
+                                   const std::string& again) {
+    show(event);
+    EXPECT_TRUE(text::contains(shown_text(), first)) << event << ": " << shown_text();
+    press(caption);
+    show(event);
+    EXPECT_TRUE(text::contains(shown_text(), again)) << event << ": " << shown_text();
+    EXPECT_FALSE(text::contains(shown_text(), first)) << event << ": " << shown_text();
 }
 
 void story_test::take(int button) {

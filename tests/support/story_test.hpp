@@ -26,6 +26,10 @@ protected:
     // Clicks through the open dialogue.
     void finish_talk();
 
+    // Shows the event, leaves it by the first button whose caption holds `caption`, and shows it again: the first
+    // showing must tell `first`, and the second `again` in its place.
+    void expect_told_again(int event, const std::string& caption, const std::string& first, const std::string& again);
+
     // These throw when no window is open.
     int shown_id() const { return window()->this_event.id; }
     std::string shown_text() const { return window()->info; }
