@@ -14,6 +14,13 @@ constexpr const char* answered_wine = "jiuzhanjia_haojiu";
 
 ref<character> master() { return character_tool::find_character_by_id(npc_id::winery_master); }
 
+// The stranger finds the player drinking alone, so whoever travels along has already gone to bed.
+void drink_in_the_snow(event_entity& window) {
+    if (game().partners.empty()) return;
+    window.this_event.info = text::replace_all(window.this_event.info, "你拣了个靠火盆的座",
+                                               "同行的人早早回客栈睡下了,你独自出来,拣了个靠火盆的座");
+}
+
 void drink_before_rematch(event_entity& window) {
     window.player->recovery_all_hp_mp();
     window.player->add_buff(buff_id::drunk, 10);
@@ -143,6 +150,7 @@ void hear_mountains_call(event_entity&) {
 }
 
 const script_table winery = {
+    {event_id::tavern_drink, drink_in_the_snow},
     {event_id::winery_dummy_drunk, drink_before_rematch},
     {event_id::winery_riddle, pose_riddle},
     {event_id::riddle_wine, answer_wine},
