@@ -60,6 +60,7 @@ void decline_mechanical_beast(event_entity&) { game().task_list.erase(event_id::
 void rest_before_rematch(event_entity& window) {
     window.player->recovery_all_hp_mp();
     for (const auto& partner : game().partners) partner->recovery_all_hp_mp();
+    if (game().partners.empty()) window.this_event.tips = "你的生命、真气已回满";
 }
 
 void give_up_mechanical_beast(event_entity&) {
