@@ -8,6 +8,7 @@
 #include "core/ids/skill.hpp"
 #include "core/ids/task.hpp"
 #include "support/memberships.hpp"
+#include "support/people.hpp"
 #include "support/story_test.hpp"
 #include "world/hugebeast.hpp"
 #include "world/place_entity.hpp"
@@ -43,6 +44,15 @@ TEST_F(hunting, the_smiths_commission_leads_to_the_wood_heart) {
     EXPECT_EQ(player->this_bag->get_item_num(item_type::lingbao, lingbao_id::ancient_wood_heart), 1);
     EXPECT_FALSE(player->this_bag->contains_item(item_type::wupin, wupin_id::unappraised_herb));
     EXPECT_TRUE(game().tam->find_now_task(task_id::smith_commission)->is_complete());
+}
+
+// The inventor nurses the player and any partners, and speaks of partners only when there are some.
+TEST_F(hunting, the_rest_before_the_rematch_heals_the_party_there_is) {
+    show(event_id::mechanical_beast_rematch);
+    EXPECT_THAT(shown_text(), HasSubstr("你的生命、真气已回满"));
+    character_tool::become_partner(add_plain_npc());
+    show(event_id::mechanical_beast_rematch);
+    EXPECT_THAT(shown_text(), HasSubstr("你与伙伴的生命、真气已回满"));
 }
 
 TEST_F(hunting, butchering_stops_at_an_empty_pool_and_owes_nothing_twice) {

@@ -320,7 +320,7 @@ TEST_F(sword_sect, the_toad_is_faced_alone_once_the_senior_sister_is_gone) {
         EXPECT_FALSE(text::contains(shown_text(), "她把炭枝")) << id;
     }
     show(event_id::toad_demon);
-    EXPECT_THAT(captions(), ::testing::ElementsAre("独自拔剑"));
+    EXPECT_THAT(captions(), ::testing::ElementsAre("拔剑上前"));
 }
 
 TEST_F(sword_sect, the_masters_held_on_the_mountain_live_a_captives_days) {

@@ -156,6 +156,15 @@ TEST_F(town_life, the_dummy_rematch_and_the_tea_house_are_told_again_as_repeats)
     }
 }
 
+// He sits down with a lone drinker, so partners are put to bed first.
+TEST_F(town_life, the_tavern_stranger_finds_the_player_drinking_alone) {
+    show(event_id::tavern_drink);
+    EXPECT_THAT(shown_text(), Not(HasSubstr("同行的人")));
+    character_tool::become_partner(add_plain_npc());
+    show(event_id::tavern_drink);
+    EXPECT_THAT(shown_text(), HasSubstr("同行的人早早回客栈睡下了,你独自出来"));
+}
+
 TEST_F(town_life, the_master_talks_once_a_month_and_teaches_by_stage) {
     const auto master = add_story_npc(npc_id::winery_master);
     show(event_id::wine_talks_offered);

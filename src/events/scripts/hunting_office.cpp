@@ -79,6 +79,7 @@ void rest_before_rematch(event_entity& window) {
     if (contains(game().event_history, event_id::mechanical_beast_rematch)) window.this_event.info = rematch_again;
     window.player->recovery_all_hp_mp();
     for (const auto& partner : game().partners) partner->recovery_all_hp_mp();
+    if (game().partners.empty()) window.this_event.tips = "你的生命、真气已回满";
 }
 
 void give_up_mechanical_beast(event_entity&) {

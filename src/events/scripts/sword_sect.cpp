@@ -122,7 +122,7 @@ void drill_with_sister(event_entity& window) {
 
 constexpr const char* ravine_alone =
     "越往涧底走,冰越厚,冰里冻着鱼,冻着鸟,还冻着一只村里走失的羊。师姐说过要在涧口等你,如今涧口只有风,"
-    "冰面上只有你一个人的脚印。\n"
+    "冰面上也没有她的脚印。\n"
     "你在一块挂满冰凌的青黑巨石前站住了脚:它正在一鼓一鼓地喘气。你解下剑穗,把自己的袖口缠紧了。\n"
     "[蟾妖是三阶的水属大妖,吐寒气之前左腮先鼓]";
 
@@ -137,7 +137,7 @@ void enter_ravine(event_entity& window) {
     window.this_event.info = ravine_alone;
     window.this_event.tips.clear();
     window.claer_select();
-    window.add_select("独自拔剑", choice::fight);
+    window.add_select("拔剑上前", choice::fight);
 }
 
 void reenter_ravine(event_entity& window) {

@@ -20,8 +20,14 @@ constexpr const char* drunk_rematch_again =
     "“酒是喝下去了,劲还没跟着它走。”他把你拎起来,又朝前一推,“别去找站稳的地方。”\n"
     "院子转得比上回还厉害。那木人晃过来,你也晃了过去。";
 
+// The stranger finds the player drinking alone, so whoever travels along has already gone to bed.
+void drink_in_the_snow(event_entity& window) {
+    if (game().partners.empty()) return;
+    reword(window, "你拣了个靠火盆的座", "同行的人早早回客栈睡下了,你独自出来,拣了个靠火盆的座");
+}
+
 void drink_before_rematch(event_entity& window) {
-    if (contains(game().event_history, event_id::winery_dummy_drunk)) window.this_event.info = drunk_rematch_again;
+    if (seen_before(window)) window.this_event.info = drunk_rematch_again;
     window.player->recovery_all_hp_mp();
     window.player->add_buff(buff_id::drunk, 10);
 }
@@ -150,6 +156,7 @@ void hear_mountains_call(event_entity&) {
 }
 
 const script_table winery = {
+    {event_id::tavern_drink, drink_in_the_snow},
     {event_id::winery_dummy_drunk, drink_before_rematch},
     {event_id::winery_riddle, pose_riddle},
     {event_id::riddle_wine, answer_wine},
