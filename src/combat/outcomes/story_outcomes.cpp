@@ -122,13 +122,16 @@ void bring_ice_leaf_home(outcome& end) {
 }
 
 // The crevice is lost to whoever runs, so the search ends here rather than at the deadline, which would blame the
-// player for never having gone.
+// player for never having gone. A player the isle has since expelled hears of the cure from it, not from kin.
 void flee_ice_leaf_guardian(outcome& end) {
     end.tell(
         "你一路退到石缝口,藤蔓追着你的脚后跟扎进冰里。滚出洞外再回头,石缝已经合上了,崖上只剩一道结霜的旧痕,"
-        "白气还丝丝地从石头里渗出来,手按上去却是实心的。你沿着北崖找了三天,再没找到第二条缝。\n"
-        "第四天,一只纸鸢找到了你:一位在外游历的同门路过方丈,已经采回一片冰心叶,清荷的烧退了。"
-        "末尾是师父的字,只有一行:“人没事就好。”");
+        "白气还丝丝地从石头里渗出来,手按上去却是实心的。你沿着北崖找了三天,再没找到第二条缝。\n" +
+        std::string(end.player->team == team_type::yaocang
+                        ? "第四天,一只纸鸢找到了你:一位在外游历的同门路过方丈,已经采回一片冰心叶,清荷的烧退了。"
+                          "末尾是师父的字,只有一行:“人没事就好。”"
+                        : "第四天,一只纸鸢找到了你:一位遥苍派弟子路过方丈,已经采回一片冰心叶,清荷的烧退了。"
+                          "末尾添了一行字,笔迹你认得:“人没事就好。”"));
     game().tam->remove_task(task_id::find_ice_heart_leaf);
 }
 
