@@ -167,27 +167,39 @@ TEST_F(talisman_sect, running_from_the_leafs_guardian_ends_the_search_without_bl
     EXPECT_EQ(character_tool::find_character_by_id(npc_id::talisman_master)->get_heart_value(0), master_liking);
 }
 
-// Expelled while the girl lies ill, the player still hears of the cure, but from the isle, not from a fellow disciple.
-TEST_F(talisman_sect, an_expelled_player_who_runs_from_the_guardian_hears_of_the_cure_as_an_outsider) {
-    join(team_type::yaocang);
-    character_tool::creat_npc(npc_id::talisman_foundling);
-    show(event_id::foundling_ill);
-    press("确定");
-    game().player->change_team(team_type::none);
+// Expelled while the girl lies ill, the player still hears how the search ends, but as one the isle no longer takes
+// in: no fellow disciple, no master at the bedside, whether the guardian falls or the player runs.
+struct expelled_during_the_search : story_test {
+    std::string end_the_search(battle_result result) {
+        join(team_type::yaocang);
+        character_tool::creat_npc(npc_id::talisman_foundling);
+        show(event_id::foundling_ill);
+        press("确定");
+        game().player->change_team(team_type::none);
 
-    go_to(place_id::fangzhang_island);
-    show(event_id::ice_leaf_search);
-    press("会一会");
-    press("斩了");
-    end_battle(battle_result::fled);
-    std::string read;
-    for (int step = 0; window() && step < 20; ++step) {
-        read += shown_text();
-        press_first();
+        go_to(place_id::fangzhang_island);
+        show(event_id::ice_leaf_search);
+        press("会一会");
+        press("斩了");
+        end_battle(result);
+        std::string read;
+        for (int step = 0; window() && step < 20; ++step) {
+            read += shown_text();
+            press_first();
+        }
+        EXPECT_THAT(read, Not(HasSubstr("同门")));
+        EXPECT_THAT(read, Not(HasSubstr("师父")));
+        EXPECT_THAT(read, Not(HasSubstr("师兄")));
+        return read;
     }
-    EXPECT_THAT(read, HasSubstr("清荷的烧退了"));
-    EXPECT_THAT(read, Not(HasSubstr("同门")));
-    EXPECT_THAT(read, Not(HasSubstr("师父")));
+};
+
+TEST_F(expelled_during_the_search, running_from_the_guardian) {
+    EXPECT_THAT(end_the_search(battle_result::fled), HasSubstr("清荷的烧退了"));
+}
+
+TEST_F(expelled_during_the_search, felling_the_guardian) {
+    EXPECT_THAT(end_the_search(battle_result::won), HasSubstr("清荷醒了"));
 }
 
 TEST_F(talisman_sect, the_caves_leaves_ripen_in_six_years_and_one_at_hand_saves_the_search) {

@@ -103,19 +103,26 @@ void eaten_on_wedding_night(outcome& end) {
     }
 }
 
+// A player the isle has expelled cannot walk back in with the leaf, and sends it on instead.
 void bring_ice_leaf_home(outcome& end) {
+    const bool disciple = end.player->team == team_type::yaocang;
     end.tell(
-        "树妖拦腰折断,缠在洞口的藤蔓一根根松了开来。你在它的残躯里摸到一截温热的木心,敲之有琴音,竟是一段梧桐木。"
-        "你顾不上细看,摘了冰心叶便往回赶。\n"
-        "师父把叶心那粒冰按在清荷的眉间,守了整整一夜。天亮时她睫毛一颤,睁眼头一句话是问她采的花给师父了没有。"
-        "师父说收到了,很好看。他起身时扶了一下桌角,路过你身边,在你肩上按了很久。" +
-        std::string(end.player->team == team_type::yaocang ? "(宗门贡献+20,获得梧桐木*1)" : "(获得梧桐木*1)"));
+        "树妖拦腰折断,缠在洞口的藤蔓一根根松了开来。你在它的残躯里摸到一截温热的木心,敲之有琴音,竟是一段梧桐木。" +
+        std::string(disciple
+                        ? "你顾不上细看,摘了冰心叶便往回赶。\n"
+                          "师父把叶心那粒冰按在清荷的眉间,守了整整一夜。天亮时她睫毛一颤,睁眼头一句话是问她采的花给师父了没有。"
+                          "师父说收到了,很好看。他起身时扶了一下桌角,路过你身边,在你肩上按了很久。(宗门贡献+20,获得梧桐木*1)"
+                        : "你顾不上细看,摘了冰心叶。岛上的山门已经不再为你开,你把叶子封进一只纸鸢,看着它朝海上飞远了。\n"
+                          "半个月后,纸鸢又找到了你,里头只有一行字:“清荷醒了。”(获得梧桐木*1)"));
     give_item(item_type::lingbao, lingbao_id::parasol_wood);
     earn_contribution(team_type::yaocang, 20);
-    end.tell(
-        "过了几日,师兄照你说的方位去查看那个山洞,回来时眉毛上还挂着霜。他说洞底有一眼寒泉,水炁浓得能在符纸上凝出露来,"
-        "难怪养得出冰心叶,也难怪那树妖守着不肯走。师父想了想,提笔写了“寒魄洞”三个字,叫他刻在洞口,"
-        "往后门中弟子都可以去那里修行。(解锁地点:寒魄洞,在此修炼水炁+10%)");
+    end.tell(disciple ? "过了几日,师兄照你说的方位去查看那个山洞,回来时眉毛上还挂着霜。他说洞底有一眼寒泉,"
+                        "水炁浓得能在符纸上凝出露来,难怪养得出冰心叶,也难怪那树妖守着不肯走。"
+                        "师父想了想,提笔写了“寒魄洞”三个字,叫他刻在洞口,往后门中弟子都可以去那里修行。"
+                        "(解锁地点:寒魄洞,在此修炼水炁+10%)"
+                      : "临走前你又下到洞底看了一眼。那里有一眼寒泉,水炁浓得能在符纸上凝出露来,"
+                        "难怪养得出冰心叶,也难怪那树妖守着不肯走。"
+                        "后来你听说,遥苍派在洞口刻了“寒魄洞”三个字。(解锁地点:寒魄洞,在此修炼水炁+10%)");
     map_tool::unlock_map(place_id::cold_cave);
     game().tm->add_time_event(false, 6, event_id::foundling_return);
     game().tam->process_task(task_id::find_ice_heart_leaf);
