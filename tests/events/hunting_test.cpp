@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/character_tool.hpp"
 #include "core/data_keys.hpp"
 #include "core/ids/beast.hpp"
 #include "core/ids/event.hpp"
+#include "core/ids/npc.hpp"
 #include "core/ids/place.hpp"
 #include "core/ids/skill.hpp"
 #include "core/ids/task.hpp"
@@ -112,6 +114,24 @@ TEST_F(hunting, the_smith_remembers_a_visitor_who_left_without_an_answer) {
     press("问他");
     EXPECT_THAT(shown_text(), HasSubstr("还是那桩事"));
     EXPECT_THAT(shown_text(), Not(HasSubstr("头一个问它的")));
+}
+
+TEST_F(hunting, the_forge_stays_shut_once_the_smith_no_longer_works_there) {
+    const auto smith = character_tool::find_character_by_id(npc_id::master_smith);
+    ASSERT_TRUE(smith);
+    smith->place = place_id::lost_forest;
+    show(event_id::smith_visit);
+    EXPECT_THAT(shown_text(), HasSubstr("门上落着锁"));
+    EXPECT_THAT(captions(), ::testing::ElementsAre("确定"));
+
+    go_to(place_id::lost_forest);
+    show(event_id::smith_visit);
+    EXPECT_THAT(shown_text(), HasSubstr("我如今不回去了"));
+
+    go_to(place_id::capital);
+    character_tool::remove_npc(npc_id::master_smith);
+    show(event_id::smith_visit);
+    EXPECT_THAT(shown_text(), HasSubstr("门上落着锁"));
 }
 
 TEST_F(hunting, the_people_on_a_trail_remember_a_second_meeting) {

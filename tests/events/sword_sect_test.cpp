@@ -308,6 +308,18 @@ TEST_F(sword_sect, the_thunder_undoes_the_demons_hold_however_it_began) {
     }
 }
 
+TEST_F(sword_sect, a_friend_on_the_road_with_the_player_brings_the_warning_by_kite) {
+    character_tool::creat_npc(npc_id::shanhai_friend);
+    show(event_id::raid_warning);
+    EXPECT_THAT(shown_text(), HasSubstr("不知赶了多少路"));
+
+    character_tool::become_partner(find_character_by_id(npc_id::shanhai_friend));
+    show(event_id::raid_warning);
+    EXPECT_THAT(shown_text(), HasSubstr("纸鸢"));
+    EXPECT_FALSE(text::contains(shown_text(), "不知赶了多少路"));
+    EXPECT_FALSE(text::contains(shown_text(), "我在家拉肚子"));
+}
+
 TEST_F(sword_sect, the_toad_is_faced_alone_once_the_senior_sister_is_gone) {
     show(event_id::toad_demon);
     EXPECT_THAT(captions(), ::testing::ElementsAre("与师姐一同拔剑"));

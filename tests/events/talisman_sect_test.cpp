@@ -113,6 +113,18 @@ TEST_F(talisman_sect, the_foundling_is_retold_to_a_disciple_who_comes_home_late)
     EXPECT_FALSE(game().tam->contains(task_id::return_for_foundling));
 }
 
+TEST_F(talisman_sect, seniors_away_with_the_player_do_not_tell_of_the_boat_they_never_saw) {
+    join(team_type::yaocang);
+    go_to(place_id::talisman_sect);
+    character_tool::become_partner(character_tool::find_character_by_id(npc_id::talisman_elder_disciple));
+    game().tam->add_task(task_id::return_for_foundling);
+    show(event_id::foundling_found);
+    EXPECT_THAT(shown_text(), HasSubstr("同你一道回来的人"));
+    EXPECT_THAT(shown_text(), HasSubstr("师父才涉水"));
+    EXPECT_THAT(shown_text(), HasSubstr("“小满,去问问"));
+    EXPECT_THAT(shown_text(), Not(HasSubstr("师兄在一旁")));
+}
+
 // While the search for the leaf lasts she lies in a fever, and her days say so; once it is over they are hers again.
 TEST_F(talisman_sect, the_foundling_lies_in_a_fever_until_the_leaf_comes) {
     join(team_type::yaocang);

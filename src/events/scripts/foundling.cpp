@@ -30,8 +30,25 @@ void play_at_home(event_entity& window, int homecoming_task, const std::string& 
 constexpr const char* told_on_return =
     "你赶回岛上时,山门的一根石桩上晒着一床小被子。师姐把事情从头讲了一遍,讲了足足一顿饭的工夫,师兄在一旁只点了两回头:\n";
 
+// A senior wed to the player may have been on the road with them, and so away from the isle when the boat came.
+constexpr const char* told_to_travellers =
+    "你赶回岛上时,山门的一根石桩上晒着一床小被子。师父把事情从头讲了一遍,同你一道回来的人也在一旁听着:\n";
+
+bool walks_with_player(int id) {
+    return any_of(game().partners, [id](const ref<character>& c) { return c->id == id; });
+}
+
+void tell_who_was_home(event_entity& window) {
+    const bool brother_away = walks_with_player(npc_id::talisman_elder_disciple);
+    const bool sister_away = walks_with_player(npc_id::talisman_younger_disciple);
+    window.this_event.info.insert(0, brother_away || sister_away ? told_to_travellers : told_on_return);
+    if (!brother_away) return;
+    reword(window, "师兄才涉水把它拖上岸", "师父才涉水把它拖上岸");
+    reword(window, "“守拙,去问问,", sister_away ? "“我去问问," : "“小满,去问问,");
+}
+
 void find_baby(event_entity& window) {
-    if (game().tam->contains(task_id::return_for_foundling)) window.this_event.info.insert(0, told_on_return);
+    if (game().tam->contains(task_id::return_for_foundling)) tell_who_was_home(window);
     game().tam->process_task(task_id::return_for_foundling);
     game().tm->add_time_event(false, months_until_initiation, event_id::foundling_initiated);
 }

@@ -141,6 +141,19 @@ constexpr const char* asked_again = "“还是那桩事。”";
 
 bool has_seen(int event) { return contains(game().event_history, event); }
 
+// The forge in the south lane keeps its door for as long as the smith works there. A smith who was killed or beaten
+// away leaves it shut; one met on the road has no forge to show.
+constexpr const char* forge_shut =
+    "南巷走到底,有一扇没挂招牌的门。门上那张纸还在,字叫雨水洇花了；门前三尺的地皮也返了潮,生出一层青苔,猫不来了。\n"
+    "门上落着锁,里头一点声息也没有。";
+constexpr const char* forge_far_away = "你说想去他铺子里看看。老汉摆了摆手:“南巷那间铺子,我如今不回去了。”";
+
+void knock_at_forge(event_entity& window) {
+    const auto smith = character_tool::find_character_by_id(npc_id::master_smith);
+    if (smith && smith->place == place_id::capital && game().now_place == place_id::capital) return;
+    refuse(window, game().now_place == place_id::capital ? forge_shut : forge_far_away);
+}
+
 void enter_forge(event_entity& window) {
     if (!has_seen(event_id::smith_forge)) return;
     const char* greeting = has_seen(event_id::smith_request) ? smith_waits_for_answer : smith_scowls_again;
@@ -195,6 +208,7 @@ const script_table giant_beasts = {
     {event_id::forest_trail_woodcutter, retell_when_seen_before<woodcutter_again>},
     {event_id::boar_trail_hunter, retell_when_seen_before<old_hunter_again>},
     {event_id::beast_butchering, butcher},
+    {event_id::smith_visit, knock_at_forge},
     {event_id::smith_forge, enter_forge},
     {event_id::smith_request, ask_about_the_blade},
     {event_id::smith_commission, accept_commission},

@@ -155,6 +155,24 @@ bool walks_with_player(int id) {
     return any_of(game().partners, [id](const ref<character>& c) { return c->id == id; });
 }
 
+// 林子夜 may be wed to the player and on the road with them; then the news reaches him by kite, and he has no way to
+// go.
+constexpr const char* friend_comes_by_night =
+    "半夜有人摸到你跟前,压着嗓子叫你的名字。林子夜裹着那件始终没合身过的号衣,不知赶了多少路,一坐下先拔开水囊灌了半壶凉水。\n"
+    "“我抄案牍时看见的。";
+constexpr const char* friend_wakes_you =
+    "半夜林子夜把你摇醒,压着嗓子叫你的名字。他裹着那件始终没合身过的号衣,手里攥着一只司里同僚放来的纸鸢,先拔开水囊灌了半壶凉水。\n"
+    "“司里的同僚抄案牍时看见的。";
+constexpr const char* friend_slips_away = "他起身要走,又回过头:“我今晚没来过。我在家拉肚子。”";
+constexpr const char* friend_burns_kite =
+    "他把那只纸鸢凑到灯上烧了,又回过头:“这话不是我说的。我今晚睡得死,什么也没听见。”";
+
+void warn_of_raid(event_entity& window) {
+    if (!walks_with_player(npc_id::shanhai_friend)) return;
+    reword(window, friend_comes_by_night, friend_wakes_you);
+    reword(window, friend_slips_away, friend_burns_kite);
+}
+
 void masters_ride_out(event_entity& window) {
     using namespace npc_id;
     const bool brother_along = walks_with_player(sword_senior_brother);
@@ -240,6 +258,7 @@ void thunder_over_the_mountain(event_entity& window) {
 const script_table sword_demon = {
     {event_id::villa_gathering, lie_in_wait},
     {event_id::villa_falls, villa_burns},
+    {event_id::raid_warning, warn_of_raid},
     {event_id::demon_hunt_sets_out, masters_ride_out},
     {event_id::demon_attacks_sect, demon_comes_for_sect},
     {event_id::slain_by_sword_demon, fall_to_demon},
