@@ -127,13 +127,8 @@ TEST_F(factions, a_repair_costs_at_least_a_copper_and_must_be_paid) {
 }
 
 TEST_F(factions, the_furnace_mender_knows_a_returning_customer) {
-    show(event_id::furnace_repair);
-    EXPECT_THAT(shown_text(), HasSubstr("有个补炉的摊子"));
-    press("不修了");
-    show(event_id::furnace_repair);
-    EXPECT_THAT(shown_text(), HasSubstr("认得你的脚步声"));
+    expect_told_again({{event_id::furnace_repair, "不修了", "有个补炉的摊子", "认得你的脚步声"}});
     EXPECT_THAT(shown_text(), HasSubstr("修复一次消耗20行动力"));
-    EXPECT_THAT(shown_text(), Not(HasSubstr("有个补炉的摊子")));
 }
 
 TEST_F(factions, spying_passes_over_a_dissolved_faction_and_the_court_punishes_it) {

@@ -135,21 +135,14 @@ TEST_F(hunting, the_forge_stays_shut_once_the_smith_no_longer_works_there) {
 }
 
 TEST_F(hunting, the_people_on_a_trail_remember_a_second_meeting) {
-    for (const auto& [event, caption, first, again] : {
-             std::tuple{event_id::forest_trail_woodcutter, "记下", "前日砍一棵老树", "又碰见了那个樵夫"},
-             std::tuple{event_id::boar_trail_hunter, "挑满水缸", "把裤管卷起来", "还记得你"},
-         }) {
-        expect_told_again(event, caption, first, again);
-    }
+    expect_told_again({
+        {event_id::forest_trail_woodcutter, "记下", "前日砍一棵老树", "又碰见了那个樵夫"},
+        {event_id::boar_trail_hunter, "挑满水缸", "把裤管卷起来", "还记得你"},
+    });
 }
 
 TEST_F(hunting, the_snakes_cast_skin_fools_the_player_only_once) {
-    show(event_id::wind_snake);
-    EXPECT_THAT(shown_text(), HasSubstr("踩瘪的却只是"));
-    press("伏低身子退出谷去");
-    show(event_id::wind_snake);
-    EXPECT_THAT(shown_text(), HasSubstr("这一回你没有上前去踩"));
-    EXPECT_THAT(shown_text(), Not(HasSubstr("踩瘪的却只是")));
+    expect_told_again({{event_id::wind_snake, "伏低身子退出谷去", "踩瘪的却只是", "这一回你没有上前去踩"}});
 }
 
 TEST_F(hunting, the_mechanical_beasts_maker_rebuilds_his_machines_only_once) {

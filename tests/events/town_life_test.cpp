@@ -148,12 +148,10 @@ TEST_F(town_life, the_winery_from_the_tavern_to_the_last_lesson) {
 }
 
 TEST_F(town_life, the_dummy_rematch_and_the_tea_house_are_told_again_as_repeats) {
-    for (const auto& [event, caption, first, again] : {
-             std::tuple{event_id::winery_dummy_drunk, "一起倒", "它肚里有酒,你没有", "你又仰面躺回了雪里"},
-             std::tuple{event_id::tea_house, "离开", "后厨缺人", "活计还在"},
-         }) {
-        expect_told_again(event, caption, first, again);
-    }
+    expect_told_again({
+        {event_id::winery_dummy_drunk, "一起倒", "它肚里有酒,你没有", "你又仰面躺回了雪里"},
+        {event_id::tea_house, "离开", "后厨缺人", "活计还在"},
+    });
 }
 
 // He sits down with a lone drinker, so partners are put to bed first.

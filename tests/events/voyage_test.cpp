@@ -166,13 +166,11 @@ TEST_F(voyage, the_third_fever_cured_teaches_the_plague) {
 }
 
 TEST_F(voyage, the_bird_reef_the_driftwood_and_a_merchantman_met_again_are_told_as_repeats) {
-    for (const auto& [event, caption, first, again] : {
-             std::tuple{event_id::sea_catch, "开船", "近了才闻出", "隔着老远你便闻出来了"},
-             std::tuple{event_id::sea_driftwood, "捆好", "一家小螃蟹", "年年都有散在风里的"},
-             std::tuple{event_id::sea_merchant, "作别", "老舵工", "跑海的人个个听过的话"},
-         }) {
-        expect_told_again(event, caption, first, again);
-    }
+    expect_told_again({
+        {event_id::sea_catch, "开船", "近了才闻出", "隔着老远你便闻出来了"},
+        {event_id::sea_driftwood, "捆好", "一家小螃蟹", "年年都有散在风里的"},
+        {event_id::sea_merchant, "作别", "老舵工", "跑海的人个个听过的话"},
+    });
 }
 
 TEST_F(voyage, the_friendly_monster_pays_only_for_a_fish) {

@@ -86,16 +86,14 @@ TEST_F(wilderness, rain_reaches_the_molten_valley_only_as_steam) {
 
 TEST_F(wilderness, a_wayside_find_met_again_is_told_as_a_second_meeting) {
     explore(place_id::lost_forest);
-    for (const auto& [event, first, again] : {
-             std::tuple{event_id::exploration_carving, "并改了一笔", "又是一块刻着打坐小人的大石"},
-             std::tuple{event_id::exploration_bones, "腿骨断了一根", "又是一具靠着石头坐着的白骨"},
-             std::tuple{event_id::exploration_smoke, "你替他点上", "像是从没见过你"},
-             std::tuple{event_id::exploration_lost_way, "心想有人带路总是好的", "你吃过一回亏"},
-             std::tuple{event_id::exploration_old_camp, "是前人扎过营的地方", "都守着这条规矩"},
-             std::tuple{event_id::exploration_temple, "这种地方竟有一座庙", "荒野里又见一座小庙"},
-         }) {
-        expect_told_again(event, "", first, again);
-    }
+    expect_told_again({
+        {event_id::exploration_carving, "", "并改了一笔", "又是一块刻着打坐小人的大石"},
+        {event_id::exploration_bones, "", "腿骨断了一根", "又是一具靠着石头坐着的白骨"},
+        {event_id::exploration_smoke, "", "你替他点上", "像是从没见过你"},
+        {event_id::exploration_lost_way, "", "心想有人带路总是好的", "你吃过一回亏"},
+        {event_id::exploration_old_camp, "", "是前人扎过营的地方", "都守着这条规矩"},
+        {event_id::exploration_temple, "", "这种地方竟有一座庙", "荒野里又见一座小庙"},
+    });
 }
 
 TEST_F(wilderness, the_end_of_the_haunted_shore_reveals_the_chasm) {

@@ -30,14 +30,15 @@ void story_test::press(const std::string& caption) {
         text::format("event {0} offers no {1}, only: {2}", shown_id(), caption, text::join(captions(), " | ")));
 }
 
-void story_test::expect_told_again(int event, const std::string& caption, const std::string& first,
-                                   const std::string& again) {
-    show(event);
-    EXPECT_TRUE(text::contains(shown_text(), first)) << event << ": " << shown_text();
-    press(caption);
-    show(event);
-    EXPECT_TRUE(text::contains(shown_text(), again)) << event << ": " << shown_text();
-    EXPECT_FALSE(text::contains(shown_text(), first)) << event << ": " << shown_text();
+void story_test::expect_told_again(std::initializer_list<retelling> scenes) {
+    for (const auto& [event, caption, first, again] : scenes) {
+        show(event);
+        EXPECT_TRUE(text::contains(shown_text(), first)) << event << ": " << shown_text();
+        press(caption);
+        show(event);
+        EXPECT_TRUE(text::contains(shown_text(), again)) << event << ": " << shown_text();
+        EXPECT_FALSE(text::contains(shown_text(), first)) << event << ": " << shown_text();
+    }
 }
 
 void story_test::take(int button) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include <string>
 #include <vector>
 
@@ -26,9 +28,15 @@ protected:
     // Clicks through the open dialogue.
     void finish_talk();
 
-    // Shows the event, leaves it by the first button whose caption holds `caption`, and shows it again: the first
-    // showing must tell `first`, and the second `again` in its place.
-    void expect_told_again(int event, const std::string& caption, const std::string& first, const std::string& again);
+    // A scene that may come again: shown, left by the first button whose caption holds `caption`, and shown again,
+    // it must tell `first` the first time, and `again` in its place the second.
+    struct retelling {
+        int event;
+        const char* caption;
+        const char* first;
+        const char* again;
+    };
+    void expect_told_again(std::initializer_list<retelling> scenes);
 
     // These throw when no window is open.
     int shown_id() const { return window()->this_event.id; }
