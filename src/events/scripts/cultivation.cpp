@@ -135,12 +135,12 @@ void face_heart_demon(event_entity& window) {
     if (contains(game().event_history, event_id::heart_demon)) window.this_event.info = heart_demon_again;
 }
 
-constexpr const char* heart_sword_promise = "每成一次,日后在万剑山庄铸出的心剑便更利一分。";
-constexpr const char* heart_sword_kept = "万剑山庄的炉子没有为你留着,这口剑只能养在心里。";
+constexpr rewording heart_sword_kept{"每成一次,日后在万剑山庄铸出的心剑便更利一分。",
+                                     "万剑山庄的炉子没有为你留着,这口剑只能养在心里。"};
 
 void explain_sword_breakthroughs(event_entity& window) {
     if (breakthrough::heart_sword_awaits()) return;
-    reword(window, heart_sword_promise, heart_sword_kept);
+    reword(window, heart_sword_kept);
 }
 
 void choose_breakthrough_mode(event_entity& window) {

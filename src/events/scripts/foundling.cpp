@@ -43,8 +43,8 @@ void tell_who_was_home(event_entity& window) {
     const bool sister_away = walks_with_player(npc_id::talisman_younger_disciple);
     window.this_event.info.insert(0, brother_away || sister_away ? told_to_travellers : told_on_return);
     if (!brother_away) return;
-    reword(window, "师兄才涉水把它拖上岸", "师父才涉水把它拖上岸");
-    reword(window, "“守拙,去问问,", sister_away ? "“我去问问," : "“小满,去问问,");
+    reword(window, {"师兄才涉水把它拖上岸", "师父才涉水把它拖上岸"});
+    reword(window, {"“守拙,去问问,", sister_away ? "“我去问问," : "“小满,去问问,"});
 }
 
 void find_baby(event_entity& window) {

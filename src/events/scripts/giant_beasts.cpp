@@ -136,8 +136,7 @@ void prepare_hunt(event_entity& window) {
 constexpr const char* smith_scowls = "老汉这才看见你,脸立刻拉了下来:“不识字？”";
 constexpr const char* smith_scowls_again = "老汉这才看见你,脸又拉了下来:“上回没看清门上的字？”";
 constexpr const char* smith_waits_for_answer = "老汉这才看见你,眼皮也不抬:“想好了？”";
-constexpr const char* first_to_ask = "“搁了这些日子,你是头一个问它的,别人都是问价钱。”";
-constexpr const char* asked_again = "“还是那桩事。”";
+constexpr rewording asked_again{"“搁了这些日子,你是头一个问它的,别人都是问价钱。”", "“还是那桩事。”"};
 
 bool has_seen(int event) { return contains(game().event_history, event); }
 
@@ -157,12 +156,12 @@ void knock_at_forge(event_entity& window) {
 void enter_forge(event_entity& window) {
     if (!has_seen(event_id::smith_forge)) return;
     const char* greeting = has_seen(event_id::smith_request) ? smith_waits_for_answer : smith_scowls_again;
-    reword(window, smith_scowls, greeting);
+    reword(window, {smith_scowls, greeting});
 }
 
 void ask_about_the_blade(event_entity& window) {
     if (!has_seen(event_id::smith_request)) return;
-    reword(window, first_to_ask, asked_again);
+    reword(window, asked_again);
 }
 
 void plant_giant_tree() {

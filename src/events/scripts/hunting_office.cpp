@@ -28,12 +28,10 @@ void read_notices(event_entity& window) {
     window.add_select("还是算了", event_id::snake_notice_declined);
 }
 
-constexpr const char* snake_first_seen =
-    "石柱上缠着一圈圈青色的纹路,你起初当是雕的,直到那纹路动了一下。巨蛇把头从柱顶垂下来";
-constexpr const char* snake_seen_again =
-    "巨蛇又盘回了石柱上,一圈圈青鳞贴着石头,乍看仍像是雕上去的。见你进谷,它把头从柱顶垂了下来";
-constexpr const char* snake_hides_more = "看样子还藏着后手。";
-constexpr const char* snake_turns_to_wind = "打散了这副身子,还有满谷的风。";
+constexpr rewording snake_seen_again{
+    "石柱上缠着一圈圈青色的纹路,你起初当是雕的,直到那纹路动了一下。巨蛇把头从柱顶垂下来",
+    "巨蛇又盘回了石柱上,一圈圈青鳞贴着石头,乍看仍像是雕上去的。见你进谷,它把头从柱顶垂了下来"};
+constexpr rewording snake_turns_to_wind{"看样子还藏着后手。", "打散了这副身子,还有满谷的风。"};
 
 // The valley shows the snake only to somebody who arrives, so it must be there again for one who backs off or flees.
 void enter_windy_valley(event_entity& window) {
@@ -42,23 +40,17 @@ void enter_windy_valley(event_entity& window) {
         return refuse(window, "巨蛇死后,谷里的风小了许多。石柱底下堆着当初卷来的椽子和瓦片,各村已经认走了大半。");
     show_on_arrival(place_id::windy_valley, event_id::giant_snake);
 
-    std::string& info = window.this_event.info;
-    if (contains(game().event_history, event_id::giant_snake))
-        info = text::replace_all(info, snake_first_seen, snake_seen_again);
-    if (contains(game().event_history, event_id::wind_snake))
-        info = text::replace_all(info, snake_hides_more, snake_turns_to_wind);
+    if (contains(game().event_history, event_id::giant_snake)) reword(window, snake_seen_again);
+    if (contains(game().event_history, event_id::wind_snake)) reword(window, snake_turns_to_wind);
 }
 
 // Beaten again after a flight, the snake sheds its skin as before, and the player is no longer fooled by it.
-constexpr const char* skin_first_stamped =
-    "巨蛇重重摔在地上,你上前一脚踏住,踩瘪的却只是一张空空的蛇蜕。\n风忽然有了鳞。";
-constexpr const char* skin_watched_again =
-    "巨蛇又重重摔在地上。这一回你没有上前去踩,只看着那张蛇蜕一点一点瘪了下去。\n风又有了鳞。";
+constexpr rewording skin_watched_again{
+    "巨蛇重重摔在地上,你上前一脚踏住,踩瘪的却只是一张空空的蛇蜕。\n风忽然有了鳞。",
+    "巨蛇又重重摔在地上。这一回你没有上前去踩,只看着那张蛇蜕一点一点瘪了下去。\n风又有了鳞。"};
 
 void shed_skin(event_entity& window) {
-    std::string& info = window.this_event.info;
-    if (contains(game().event_history, event_id::wind_snake))
-        info = text::replace_all(info, skin_first_stamped, skin_watched_again);
+    if (contains(game().event_history, event_id::wind_snake)) reword(window, skin_watched_again);
 }
 
 void read_task_board(event_entity& window) {

@@ -9,8 +9,8 @@ void show_on_arrival(int place, int event) {
     if (const auto there = value_or(game().place_entitys, place)) add_unique(there->enter_triger, event);
 }
 
-void reword(event_entity& window, const std::string& passage, const std::string& replacement) {
-    window.this_event.info = text::replace_all(window.this_event.info, passage, replacement);
+void reword(event_entity& window, const rewording& change) {
+    window.this_event.info = text::replace_all(window.this_event.info, change.passage, change.replacement);
 }
 
 bool seen_before(const event_entity& window) { return contains(game().event_history, window.this_event.id); }

@@ -45,9 +45,14 @@ void change_affinity(int character_id, int value);
 // What a month of cultivation brings the player.
 int base_gain();
 
-// Rewrites one passage of the record's text for a path on which its own words would not hold. Does nothing when the
-// passage is not there.
-void reword(event_entity& window, const std::string& passage, const std::string& replacement);
+// A passage of a record's text, and the words that stand for it on a path where its own would not hold.
+struct rewording {
+    const char* passage;
+    const char* replacement;
+};
+
+// Rewrites one passage of the record's text. Does nothing when the passage is not there.
+void reword(event_entity& window, const rewording& change);
 
 // Whether this event has been shown to the player before, in this life.
 bool seen_before(const event_entity& window);

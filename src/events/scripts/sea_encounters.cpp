@@ -108,7 +108,7 @@ void sight_flower_island(event_entity& window) {
 
 void follow_the_light(event_entity& window) {
     if (!game().partners.empty()) return;
-    reword(window, "现实中一阵呼唤声将你惊醒。", "");
+    reword(window, {"现实中一阵呼唤声将你惊醒。", ""});
     leave_only_death(window, "深海巨兽");
 }
 

@@ -27,58 +27,54 @@ constexpr const char* testament_in_cave =
     "你拔下那柄剑,把他葬在洞外向阳的坡上,坟头朝着天岚山。(获得《剑经·青秋剑籍》)";
 
 // Told when the player stands at the sect as the masters ride out, in place of the kite that finds one elsewhere.
-constexpr const char* kite_with_the_key =
+constexpr rewording key_in_hand{
     "临行前,大师姐放出一只纸鸢寻你,纸鸢底下坠着她屋子的钥匙,纸上只有几个字:“你,看家。花,三天一浇。”\n"
     "守山门的师弟后来说,大师兄在马上回过头,朝山门挥了挥手。马队下了三千级石阶,在山脚拐了个弯。那天天气很好,"
-    "他一直望到看不见为止。";
-constexpr const char* key_in_hand =
+    "他一直望到看不见为止。",
     "你也去牵马,缰绳却被大师姐抽走了。“你,看家。”她想了想,把自己屋子的钥匙丢给你,“花,三天一浇。”\n"
-    "大师兄在马上回过头,冲你挥了挥手。马队下了三千级石阶,在山脚拐了个弯。那天天气很好,你一直望到看不见为止。";
+    "大师兄在马上回过头,冲你挥了挥手。马队下了三千级石阶,在山脚拐了个弯。那天天气很好,你一直望到看不见为止。"};
 
 // For a player with whom a senior walks, the master's summons finds them on the road, and calls the senior home.
 constexpr const char* kite_finds_you = "临行前,大师姐放出一只纸鸢寻你,纸鸢底下坠着她屋子的钥匙,纸上只有几个字:";
-constexpr const char* sister_called_home =
-    "剑主的纸鸢追到了你们身边,大师姐看完,当夜便动身回山。临走她把自己屋子的钥匙塞进你手里,只说了几个字:";
-constexpr const char* seniors_called_home =
-    "剑主的纸鸢追到了你们身边,大师兄和大师姐看完,当夜便动身回山。临走大师姐把自己屋子的钥匙塞进你手里,只说了几个字:";
-constexpr const char* gatekeeper_tells = "守山门的师弟后来说,";
-constexpr const char* brother_called_home = "大师兄是接了剑主的纸鸢,连夜辞了你赶回山去的。守山门的师弟后来说,";
+constexpr rewording sister_called_home{
+    kite_finds_you,
+    "剑主的纸鸢追到了你们身边,大师姐看完,当夜便动身回山。临走她把自己屋子的钥匙塞进你手里,只说了几个字:"};
+constexpr rewording seniors_called_home{
+    kite_finds_you,
+    "剑主的纸鸢追到了你们身边,大师兄和大师姐看完,当夜便动身回山。临走大师姐把自己屋子的钥匙塞进你手里,只说了几个字:"};
+constexpr rewording brother_called_home{"守山门的师弟后来说,",
+                                        "大师兄是接了剑主的纸鸢,连夜辞了你赶回山去的。守山门的师弟后来说,"};
 
 // For a player whom the sect has struck off: its masters never leave the mountain, and keep the gate there.
-constexpr const char* master_gives_chase = "剑一阁的剑主温归鸿已经亲自带人追了下去。";
-constexpr const char* master_keeps_the_gate =
-    "剑一阁只派了几名弟子远远缀着,剑主温归鸿却封了山门。他说剑魔要的是归尘剑,迟早会找上山来,他就在山上等。";
+constexpr rewording master_keeps_the_gate{
+    "剑一阁的剑主温归鸿已经亲自带人追了下去。",
+    "剑一阁只派了几名弟子远远缀着,剑主温归鸿却封了山门。他说剑魔要的是归尘剑,迟早会找上山来,他就在山上等。"};
 
 // For a player who had left the villa only the night before it fell, and whom its fall sends on to 寒明城.
-constexpr const char* villa_gone = "万剑山庄没了。";
-constexpr const char* villa_gone_behind_you = "万剑山庄没了。你离庄去寒明城,前后不过一夜。";
-constexpr const char* villa_wiped_out = "三百口人无一幸免。";
-constexpr const char* villa_wiped_out_behind_you = "三百口人无一幸免。你离庄去寒明城,前后不过一夜。";
+constexpr rewording villa_gone_behind_you{"万剑山庄没了。", "万剑山庄没了。你离庄去寒明城,前后不过一夜。"};
+constexpr rewording villa_wiped_out_behind_you{"三百口人无一幸免。", "三百口人无一幸免。你离庄去寒明城,前后不过一夜。"};
 
 // For a player who spent those nights in 荒原 itself.
-constexpr const char* wasteland_heard_of = "像是在哭。那地方向来少有人去。";
-constexpr const char* wasteland_slept_in = "像是在哭。你那几夜就宿在荒原上,只当是风。";
+constexpr rewording wasteland_slept_in{"像是在哭。那地方向来少有人去。", "像是在哭。你那几夜就宿在荒原上,只当是风。"};
 
 // For a player already on the mountain when the call goes out.
-constexpr const char* hastening_to_the_gate = "告急的剑鸣传遍九州,你昼夜兼程赶到山门时";
-constexpr const char* running_to_the_gate = "告急的剑鸣在山上响成一片,你奔到山门时";
+constexpr rewording running_to_the_gate{"告急的剑鸣传遍九州,你昼夜兼程赶到山门时",
+                                        "告急的剑鸣在山上响成一片,你奔到山门时"};
 
 // For a player who comes to the last fight empty-handed.
-constexpr const char* weapon_breaks = "你手里的兵刃断了。";
-constexpr const char* guard_breaks = "你听见一声脆响,是你护身的真气断了。";
-constexpr const char* broken_weapon_returned = "他把那截断了的兵刃放回你手里";
-constexpr const char* collar_straightened = "他替你把散乱的衣襟掩好";
+constexpr rewording guard_breaks{"你手里的兵刃断了。", "你听见一声脆响,是你护身的真气断了。"};
+constexpr rewording collar_straightened{"他把那截断了的兵刃放回你手里", "他替你把散乱的衣襟掩好"};
 
 // For a player whom the sect had struck off, its masters are still on the mountain, and still held.
-constexpr const char* sweeper_alone = "一个布衣人正在扫院子,扫得很仔细,";
-constexpr const char* sweeper_and_masters =
-    "一个布衣人正在扫院子,扫得很仔细。殿前的石阶上坐着剑主温归鸿和几位师长,睁着眼,谁也不看。";
-constexpr const char* thunder_witnessed = "有个胆大的采药人躲在对面山上看见了。他说剑魔";
-constexpr const char* thunder_seen_close = "那天你就在山门外的石阶上,看得清清楚楚。剑魔";
-constexpr const char* quiet_after_thunder = "岚州的商路重新通了,米价也落了回去。";
-constexpr const char* masters_speak_again =
+constexpr rewording sweeper_and_masters{
+    "一个布衣人正在扫院子,扫得很仔细,",
+    "一个布衣人正在扫院子,扫得很仔细。殿前的石阶上坐着剑主温归鸿和几位师长,睁着眼,谁也不看。"};
+constexpr rewording thunder_seen_close{"有个胆大的采药人躲在对面山上看见了。他说剑魔",
+                                       "那天你就在山门外的石阶上,看得清清楚楚。剑魔"};
+constexpr rewording masters_speak_again{
+    "岚州的商路重新通了,米价也落了回去。",
     "被他留在山上的剑主和几位师长,是雷过之后第三天才开口的,头一句问的是今日的早课做了没有。"
-    "岚州的商路重新通了,米价也落了回去。";
+    "岚州的商路重新通了,米价也落了回去。"};
 
 constexpr float power_from_the_villa = 50000;
 constexpr float wartime_prices = 0.2f;
@@ -147,7 +143,7 @@ void villa_burns(event_entity& window) {
         window.this_event.add_tips("看着悲愤的众人你不敢告诉他们你早前知道林子夜提前通知你的消息(道义-10)");
         window.player->change_justice(-10);
     }
-    if (game().now_place == place_id::sword_villa) reword(window, villa_gone, villa_gone_behind_you);
+    if (game().now_place == place_id::sword_villa) reword(window, villa_gone_behind_you);
     raze_villa();
 }
 
@@ -157,31 +153,30 @@ bool walks_with_player(int id) {
 
 // 林子夜 may be wed to the player and on the road with them; then the news reaches him by kite, and he has no way to
 // go.
-constexpr const char* friend_comes_by_night =
+constexpr rewording friend_wakes_you{
     "半夜有人摸到你跟前,压着嗓子叫你的名字。林子夜裹着那件始终没合身过的号衣,不知赶了多少路,一坐下先拔开水囊灌了半壶凉水。\n"
-    "“我抄案牍时看见的。";
-constexpr const char* friend_wakes_you =
+    "“我抄案牍时看见的。",
     "半夜林子夜把你摇醒,压着嗓子叫你的名字。他裹着那件始终没合身过的号衣,手里攥着一只司里同僚放来的纸鸢,先拔开水囊灌了半壶凉水。\n"
-    "“司里的同僚抄案牍时看见的。";
-constexpr const char* friend_slips_away = "他起身要走,又回过头:“我今晚没来过。我在家拉肚子。”";
-constexpr const char* friend_burns_kite =
-    "他把那只纸鸢凑到灯上烧了,又回过头:“这话不是我说的。我今晚睡得死,什么也没听见。”";
+    "“司里的同僚抄案牍时看见的。"};
+constexpr rewording friend_burns_kite{
+    "他起身要走,又回过头:“我今晚没来过。我在家拉肚子。”",
+    "他把那只纸鸢凑到灯上烧了,又回过头:“这话不是我说的。我今晚睡得死,什么也没听见。”"};
 
 void warn_of_raid(event_entity& window) {
     if (!walks_with_player(npc_id::shanhai_friend)) return;
-    reword(window, friend_comes_by_night, friend_wakes_you);
-    reword(window, friend_slips_away, friend_burns_kite);
+    reword(window, friend_wakes_you);
+    reword(window, friend_burns_kite);
 }
 
 void masters_ride_out(event_entity& window) {
     using namespace npc_id;
     const bool brother_along = walks_with_player(sword_senior_brother);
     if (game().now_place == place_id::sword_sect) {
-        reword(window, kite_with_the_key, key_in_hand);
+        reword(window, key_in_hand);
     } else if (walks_with_player(sword_senior_sister)) {
-        reword(window, kite_finds_you, brother_along ? seniors_called_home : sister_called_home);
+        reword(window, brother_along ? seniors_called_home : sister_called_home);
     } else if (brother_along) {
-        reword(window, gatekeeper_tells, brother_called_home);
+        reword(window, brother_called_home);
     }
     for (const int id : {sword_senior_brother, sword_senior_sister, sword_master, sword_elder})
         character_tool::remove_npc(id);
@@ -190,7 +185,7 @@ void masters_ride_out(event_entity& window) {
 
 void demon_comes_for_sect(event_entity& window) {
     if (!demon_returns(window)) return;
-    if (game().now_place == place_id::sword_sect) reword(window, hastening_to_the_gate, running_to_the_gate);
+    if (game().now_place == place_id::sword_sect) reword(window, running_to_the_gate);
     bring_player_to(place_id::sword_sect);
     constexpr int lead_children_away = 2;
     window.add_button_click(lead_children_away, [] {
@@ -202,8 +197,8 @@ void demon_comes_for_sect(event_entity& window) {
 
 void fall_to_demon(event_entity& window) {
     if (!window.player->weapon) {
-        reword(window, weapon_breaks, guard_breaks);
-        reword(window, broken_weapon_returned, collar_straightened);
+        reword(window, guard_breaks);
+        reword(window, collar_straightened);
     }
     window.add_button_click(0, [] { game_session::end_rebirth("被剑魔击杀"); });
 }
@@ -211,9 +206,9 @@ void fall_to_demon(event_entity& window) {
 // Outsiders
 
 void hear_of_villa(event_entity& window) {
-    if (masters_at_home()) reword(window, master_gives_chase, master_keeps_the_gate);
-    if (game().now_place == place_id::sword_villa) reword(window, villa_wiped_out, villa_wiped_out_behind_you);
-    if (game().now_place == place_id::wasteland) reword(window, wasteland_heard_of, wasteland_slept_in);
+    if (masters_at_home()) reword(window, master_keeps_the_gate);
+    if (game().now_place == place_id::sword_villa) reword(window, villa_wiped_out_behind_you);
+    if (game().now_place == place_id::wasteland) reword(window, wasteland_slept_in);
     raze_villa();
     demon_withdraws_with_new_sword();
     if (contains(game().place_entitys, place_id::wasteland)) {
@@ -238,7 +233,7 @@ void hear_of_sects_fall(event_entity& window) {
 }
 
 void meet_demon_at_the_ruins(event_entity& window) {
-    if (masters_at_home()) reword(window, sweeper_alone, sweeper_and_masters);
+    if (masters_at_home()) reword(window, sweeper_and_masters);
 }
 
 void thunder_strikes(event_entity&) {
@@ -250,8 +245,8 @@ void thunder_strikes(event_entity&) {
 }
 
 void thunder_over_the_mountain(event_entity& window) {
-    if (game().now_place == place_id::sword_sect) reword(window, thunder_witnessed, thunder_seen_close);
-    if (masters_at_home()) reword(window, quiet_after_thunder, masters_speak_again);
+    if (game().now_place == place_id::sword_sect) reword(window, thunder_seen_close);
+    if (masters_at_home()) reword(window, masters_speak_again);
     thunder_strikes(window);
 }
 

@@ -87,8 +87,8 @@ void take_up(event_entity& window) {
 }
 
 // For a disciple who has no sword in hand, she makes do with a branch.
-constexpr const char* pine_cone_on_sword = "在你平举的剑尖上搁了一枚松果";
-constexpr const char* pine_cone_on_branch = "折了一根松枝塞进你手里,叫你当剑平举着,在枝梢上搁了一枚松果";
+constexpr rewording pine_cone_on_branch{"在你平举的剑尖上搁了一枚松果",
+                                        "折了一根松枝塞进你手里,叫你当剑平举着,在枝梢上搁了一枚松果"};
 
 // The drill comes every month; after the first the disciple knows the cliff and the trick of it.
 constexpr const char* drills_key = "sister_drills";  // how many drills the player has stood through
@@ -103,7 +103,7 @@ void drill_with_sister(event_entity& window) {
     if (!is_away && window.player->get_data(drills_key) > 0) window.this_event.info = drill_again;
     const auto& weapon = window.player->weapon;
     if (!weapon || !weapon->is_weapon_type(skill_class::sword)) {
-        reword(window, pine_cone_on_sword, pine_cone_on_branch);
+        reword(window, pine_cone_on_branch);
     }
     if (is_away) {
         refuse(

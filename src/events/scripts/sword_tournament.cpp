@@ -29,8 +29,9 @@ void summon_disciples(event_entity&) {
 
 void gather_on_the_eve(event_entity& window) {
     if (!holds_the_formation()) {
-        reword(window, "与在周围看台上只能观看大会的四阶以下的弟子不同,你们四阶的弟子需要用自己的剑意撑起一个剑意大阵",
-               "由于你的实力低微只能在周围看台上观看大会,不能像其他的四阶师兄弟一样需要在会场为试剑大会撑起剑意大阵");
+        reword(window,
+               {"与在周围看台上只能观看大会的四阶以下的弟子不同,你们四阶的弟子需要用自己的剑意撑起一个剑意大阵",
+                "由于你的实力低微只能在周围看台上观看大会,不能像其他的四阶师兄弟一样需要在会场为试剑大会撑起剑意大阵"});
     }
     game().tam->process_task(task_id::sword_tournament);
 }
@@ -43,15 +44,15 @@ void open_tournament(event_entity& window) {
     if (holds_the_formation()) return;
     reword(
         window,
-        "你和其余剑一阁的四阶弟子们在会场边缘各据一处双手结印,倾尽全力维系着剑意大阵,以助大师兄和大师姐两位候选者与传说中的归尘剑产生共鸣。",
-        "你站在看台外看其他四阶弟子在会场边缘各据一处双手结印,倾尽全力维系着剑意大阵,以助大师兄和大师姐两位候选者与传说中的归尘剑产生共鸣。");
-    reword(window, "你们在邪力的冲击下纷纷受了伤,只能暂时从会场上退下来。",
-           "师兄们在邪力的冲击下纷纷受了伤,只能暂时从会场上退下来。");
+        {"你和其余剑一阁的四阶弟子们在会场边缘各据一处双手结印,倾尽全力维系着剑意大阵,以助大师兄和大师姐两位候选者与传说中的归尘剑产生共鸣。",
+         "你站在看台外看其他四阶弟子在会场边缘各据一处双手结印,倾尽全力维系着剑意大阵,以助大师兄和大师姐两位候选者与传说中的归尘剑产生共鸣。"});
+    reword(window, {"你们在邪力的冲击下纷纷受了伤,只能暂时从会场上退下来。",
+                    "师兄们在邪力的冲击下纷纷受了伤,只能暂时从会场上退下来。"});
 }
 
 void unmask_intruders(event_entity& window) {
     if (value_or(game().temp_value, missed_apology_key) == 1)
-        reword(window, "而昨天向你道歉的女子", "而一边身着清凉的女子");
+        reword(window, {"而昨天向你道歉的女子", "而一边身着清凉的女子"});
     game().remove_temp_value(missed_apology_key);
 }
 

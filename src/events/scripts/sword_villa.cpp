@@ -80,12 +80,12 @@ int herbs_in(const bag& pack) {
 }
 
 // The smith listens for a sword in the heart, which only a heart-sword breakthrough puts there.
-constexpr const char* heart_heard = "“嗯,里头是有一口。我只管给它做个身子。”";
-constexpr const char* heart_empty = "“里头还是空的。我只管给它做个身子,做出来也只是一副空架子。”";
+constexpr rewording heart_empty{"“嗯,里头是有一口。我只管给它做个身子。”",
+                                "“里头还是空的。我只管给它做个身子,做出来也只是一副空架子。”"};
 
-constexpr const char* heart_moves_out =
-    "淬火时没有白汽,只有你胸口蓦地一空,像是住了多年的人搬了出去。随后剑递到手里,那点分量又原原本本地回来了。";
-constexpr const char* nothing_moves_out = "淬火时没有白汽,你胸口也没有空出什么来。剑递到手里,轻得像一截削过的竹片。";
+constexpr rewording nothing_moves_out{
+    "淬火时没有白汽,只有你胸口蓦地一空,像是住了多年的人搬了出去。随后剑递到手里,那点分量又原原本本地回来了。",
+    "淬火时没有白汽,你胸口也没有空出什么来。剑递到手里,轻得像一截削过的竹片。"};
 
 void approach_forge(event_entity& window) {
     const bool seen = window.player->get_data(visited_key) > 0;
@@ -93,7 +93,7 @@ void approach_forge(event_entity& window) {
     const bag& pack = *window.player->this_bag;
     const bool has_token = pack.contains_item(item_type::wupin, wupin_id::forging_token);
     if (has_token && herbs_in(pack) >= herbs_for_a_sword) {
-        if (game().xinjian_level == 0) reword(window, heart_heard, heart_empty);
+        if (game().xinjian_level == 0) reword(window, heart_empty);
         return;
     }
     const bool is_disciple = window.player->team == team_type::jianyi;
@@ -131,7 +131,7 @@ ref<item> heart_sword_from(const std::vector<ref<item>>& herbs) {
 }
 
 void forge_heart_sword(event_entity& window) {
-    if (game().xinjian_level == 0) reword(window, heart_moves_out, nothing_moves_out);
+    if (game().xinjian_level == 0) reword(window, nothing_moves_out);
     const auto herbs = std::exchange(game().temp_item_list, {});
     const auto sword = heart_sword_from(herbs);
     bag& pack = *window.player->this_bag;

@@ -23,7 +23,7 @@ constexpr const char* drunk_rematch_again =
 // The stranger finds the player drinking alone, so whoever travels along has already gone to bed.
 void drink_in_the_snow(event_entity& window) {
     if (game().partners.empty()) return;
-    reword(window, "你拣了个靠火盆的座", "同行的人早早回客栈睡下了,你独自出来,拣了个靠火盆的座");
+    reword(window, {"你拣了个靠火盆的座", "同行的人早早回客栈睡下了,你独自出来,拣了个靠火盆的座"});
 }
 
 void drink_before_rematch(event_entity& window) {
