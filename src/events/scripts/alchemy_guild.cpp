@@ -62,7 +62,7 @@ constexpr const char* notes_again =
 // Away from the guild a member reads the copy that it sends out.
 void study_notes(event_entity& window) {
     const auto guild = organization::player_organization();
-    if (contains(game().event_history, event_id::guild_study)) {
+    if (seen_before(window)) {
         window.this_event.info = notes_again;
     } else if (guild && game().now_place != guild->get_place()) {
         window.this_event.info =
@@ -100,7 +100,7 @@ constexpr const char* furnace_mender_again =
     "[修复一次消耗20行动力]";
 
 void visit_furnace_mender(event_entity& window) {
-    if (contains(game().event_history, event_id::furnace_repair)) window.this_event.info = furnace_mender_again;
+    if (seen_before(window)) window.this_event.info = furnace_mender_again;
     window.add_button_click(0, [] {
         const auto worn = filter(players_furnaces(), [](const ref<item>& furnace) {
             return furnace->use_value() != furnace->get_data(item_key::max_value);

@@ -128,7 +128,7 @@ void pass_sentence(event_entity& window) {
 
 // Her words of the last time she burned are true only once.
 void rise_as_phoenix(event_entity& window) {
-    if (!contains(game().event_history, event_id::phoenix_guard)) return;
+    if (!seen_before(window)) return;
     reword(window, {"“上一回用到这条命,胤朝还没有立国。”", "“又是你。这条命,本该留到下一个朝代再用的。”"});
 }
 

@@ -125,15 +125,11 @@ void list_realm_tracks(event_entity& window) {
 }
 
 // The heart demon comes back at every realm, and after a loss; only the first meeting shows its face.
-constexpr const char* heart_demon_again =
+constexpr char heart_demon_again[] =
     "修为积到本境上限的七成,入定时便不再清静。识海里你没走多远,便又看见了那个背对着你坐着的人,"
     "衣襟上的褶子仍与你的折在同一个地方。\n"
     "“又来了。”它没有回头,“你长了几分,我便长了几分。想往上走,先问问我肯不肯。”\n"
     "[斩了它,下一次突破便多一成把握；败了难免重伤。每斩一回,它下次都会更强]";
-
-void face_heart_demon(event_entity& window) {
-    if (contains(game().event_history, event_id::heart_demon)) window.this_event.info = heart_demon_again;
-}
 
 constexpr rewording heart_sword_kept{"每成一次,日后在万剑山庄铸出的心剑便更利一分。",
                                      "万剑山庄的炉子没有为你留着,这口剑只能养在心里。"};
@@ -195,7 +191,7 @@ const script_table cultivation = {
     {event_id::breakthrough_failure, weaken_breakthrough_talisman},
     {event_id::sword_breakthrough_mode, explain_sword_breakthroughs},
     {event_id::devour_corpse_source, offer_corpse_sources},
-    {event_id::heart_demon, face_heart_demon},
+    {event_id::heart_demon, retell_when_seen_before<heart_demon_again>},
 };
 
 const up_button_table cultivation_buttons = {

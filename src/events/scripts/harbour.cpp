@@ -64,7 +64,7 @@ constexpr const char* boat_yard_again =
     "风浪另算。每趟的吃用是船价的半成,别光看买得起。”";
 
 void offer_boats(event_entity& window) {
-    if (contains(game().event_history, event_id::boat_yard)) window.this_event.info = boat_yard_again;
+    if (seen_before(window)) window.this_event.info = boat_yard_again;
     for (int id = 0; id < boat_kinds; ++id) {
         const auto [name, description] = data_manager::get_boat_info(id);
         window.this_event.info +=

@@ -40,7 +40,7 @@ void enter_windy_valley(event_entity& window) {
         return refuse(window, "巨蛇死后,谷里的风小了许多。石柱底下堆着当初卷来的椽子和瓦片,各村已经认走了大半。");
     show_on_arrival(place_id::windy_valley, event_id::giant_snake);
 
-    if (contains(game().event_history, event_id::giant_snake)) reword(window, snake_seen_again);
+    if (seen_before(window)) reword(window, snake_seen_again);
     if (contains(game().event_history, event_id::wind_snake)) reword(window, snake_turns_to_wind);
 }
 
@@ -50,7 +50,7 @@ constexpr rewording skin_watched_again{
     "巨蛇又重重摔在地上。这一回你没有上前去踩,只看着那张蛇蜕一点一点瘪了下去。\n风又有了鳞。"};
 
 void shed_skin(event_entity& window) {
-    if (contains(game().event_history, event_id::wind_snake)) reword(window, skin_watched_again);
+    if (seen_before(window)) reword(window, skin_watched_again);
 }
 
 void read_task_board(event_entity& window) {
@@ -68,7 +68,7 @@ constexpr const char* rematch_again =
     "“还是那句话,不能跟它耗,得一口气打垮。”他推开窗。远处的山里,那沉闷的撞击声还在一下一下地响。";
 
 void rest_before_rematch(event_entity& window) {
-    if (contains(game().event_history, event_id::mechanical_beast_rematch)) window.this_event.info = rematch_again;
+    if (seen_before(window)) window.this_event.info = rematch_again;
     window.player->recovery_all_hp_mp();
     for (const auto& partner : game().partners) partner->recovery_all_hp_mp();
     if (game().partners.empty()) window.this_event.tips = "你的生命、真气已回满";

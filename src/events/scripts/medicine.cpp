@@ -155,7 +155,7 @@ constexpr const char* infirmary_again =
     "今日你改了几回口,她都记着,回去的路上一回一回地数给你听。";
 
 void help_at_sect_infirmary(event_entity& window) {
-    if (contains(game().event_history, event_id::talisman_healing_errand)) window.this_event.info = infirmary_again;
+    if (seen_before(window)) window.this_event.info = infirmary_again;
     if (medicine()) {
         window.player->add_life_skill_exp(life_skill_id::medicine, 6);
         window.this_event.add_tips("医术熟练度+6");

@@ -258,7 +258,7 @@ constexpr const char* tea_house_again =
     "“活计还在,好料也还在。”";
 
 void enter_tea_house(event_entity& window) {
-    if (contains(game().event_history, event_id::tea_house)) window.this_event.info = tea_house_again;
+    if (seen_before(window)) window.this_event.info = tea_house_again;
     window.add_button_click(0, work_a_day);
 }
 

@@ -26,22 +26,14 @@ void meditate_on_deck(event_entity& window) {
 }
 
 // Any merchantman may pass; what its helmsman calls across is what every sailor is told.
-constexpr const char* merchant_again =
+constexpr char merchant_again[] =
     "又一条吃水很深的商船与你错舷而过,两边都落了半帆。对面的舵工照例用长竿挑过来一篮青菜,不要钱,只问岸上如今是什么年号。\n"
     "听完,他也隔着水喊了那两句跑海的人个个听过的话:“二十程开外是鱼人的地界,专找修为高的下手！夜里水底下要是亮灯,千万别一个人看！”";
 
-void pass_merchant(event_entity& window) {
-    if (contains(game().event_history, event_id::sea_merchant)) window.this_event.info = merchant_again;
-}
-
 // 灵安's rafts take this sea road every year, and some always break up on it.
-constexpr const char* driftwood_again =
+constexpr char driftwood_again[] =
     "两股海流交汇的地方,又漂着一线散了架的圆木,两端照旧烙着“灵安”二字。看来灵安的木排走这条海路,年年都有散在风里的。\n"
     "你用挠钩拣没泡糟的拖上来,一根根捆好。这一回,木头上没有住着谁。";
-
-void gather_driftwood(event_entity& window) {
-    if (contains(game().event_history, event_id::sea_driftwood)) window.this_event.info = driftwood_again;
-}
 
 // The reef lies on a warm current that the boat may cross again, and the pan keeps its dents.
 constexpr const char* bird_reef_again =
@@ -49,7 +41,7 @@ constexpr const char* bird_reef_again =
     "你把那只坑坑洼洼的铁锅扣在头上攀了上去,照着渔家的规矩,有三枚蛋的窝才取一枚。回到船上时,锅底又多了几个坑。";
 
 void gather_eggs(event_entity& window) {
-    if (contains(game().event_history, event_id::sea_catch)) window.this_event.info = bird_reef_again;
+    if (seen_before(window)) window.this_event.info = bird_reef_again;
     add_item_reward(window, item_type::food_mate, food_mate_id::sea_find, rng::between(2, 5));
 }
 
@@ -148,8 +140,8 @@ const script_table sea_encounters = {
     {event_id::sea_monster, damage_boat<10>},
     {event_id::sea_meditation, meditate_on_deck},
     {event_id::sea_catch, gather_eggs},
-    {event_id::sea_driftwood, gather_driftwood},
-    {event_id::sea_merchant, pass_merchant},
+    {event_id::sea_driftwood, retell_when_seen_before<driftwood_again>},
+    {event_id::sea_merchant, retell_when_seen_before<merchant_again>},
     {event_id::sea_companion, share_night_watch},
     {event_id::sea_reading, read_in_cabin},
     {event_id::sea_fever, catch_fever},

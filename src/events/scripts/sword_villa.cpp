@@ -63,7 +63,7 @@ void arrive_at_villa(event_entity& window) {
 }
 
 void stand_guard(event_entity& window) {
-    if (contains(game().event_history, event_id::villa_guard_duty)) window.this_event.info = guard_duty_again;
+    if (seen_before(window)) window.this_event.info = guard_duty_again;
     game().tam->process_task(task_id::sect_stand_guard);
 }
 

@@ -114,8 +114,7 @@ constexpr const char* shore_lesson_again = "又自己矮了下去。\n这一整�
 
 void mend_the_shore(event_entity& window) {
     std::string& info = window.this_event.info;
-    if (contains(game().event_history, event_id::talisman_senior_errand))
-        info = text::replace_all(info, shore_lesson_first, shore_lesson_again);
+    if (seen_before(window)) info = text::replace_all(info, shore_lesson_first, shore_lesson_again);
     spend_points<60>(window);
 }
 
@@ -126,7 +125,7 @@ constexpr const char* pond_lesson_again =
     "你画到日头偏西,才挣到了那一息。她没说什么,把食盒推了过来,底下一层还是热的。";
 
 void set_pond_lesson(event_entity& window) {
-    if (contains(game().event_history, event_id::talisman_junior_errand)) window.this_event.info = pond_lesson_again;
+    if (seen_before(window)) window.this_event.info = pond_lesson_again;
     spend_points<60>(window);
 }
 

@@ -68,7 +68,7 @@ constexpr const char* net_cast_again =
     "你又落了半帆,把网从船尾撒下去,拖着走了几日。起网时整条船照旧歪向一边。挑去海草和碎贝壳,甲板上还剩下:";
 
 void cast_net(event_entity& window) {
-    if (contains(game().event_history, event_id::sea_fishing)) window.this_event.info = net_cast_again;
+    if (seen_before(window)) window.this_event.info = net_cast_again;
     std::vector<int> kinds;
     for (int id = food_mate_id::yellow_croaker; id <= food_mate_id::sea_cucumber; ++id) kinds.push_back(id);
     std::vector<ref<item>> haul;
