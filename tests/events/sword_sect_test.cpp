@@ -33,6 +33,13 @@ protected:
     }
 
     static float lanzhou_prices() { return game().zhou_wujia.at(1); }
+
+    // What the character's daily activity reads as over forty months, one line a month.
+    static std::string daily_lines_of(const ref<character>& c) {
+        c->near_list.clear();
+        for (int month = 0; month < 40; ++month) character_ac(routine_id::daily_activity, c).run();
+        return text::join(c->near_list, "\n");
+    }
 };
 
 TEST_F(sword_sect, a_study_needs_more_than_its_threshold_of_sword_intent) {
@@ -337,11 +344,7 @@ TEST_F(sword_sect, the_toad_is_faced_alone_once_the_senior_sister_is_gone) {
 
 TEST_F(sword_sect, the_masters_held_on_the_mountain_live_a_captives_days) {
     const auto master = find_character_by_id(npc_id::sword_master);
-    const auto days = [&] {
-        master->near_list.clear();
-        for (int i = 0; i < 40; ++i) character_ac(routine_id::daily_activity, master).run();
-        return text::join(master->near_list, "\n");
-    };
+    const auto days = [&] { return daily_lines_of(master); };
     EXPECT_THAT(days(), HasSubstr("新弟子"));
 
     game().setting->jianyi_is_destory = true;
@@ -355,11 +358,7 @@ TEST_F(sword_sect, the_masters_held_on_the_mountain_live_a_captives_days) {
 
 TEST_F(sword_sect, a_senior_who_goes_along_with_the_player_leaves_the_sects_halls_behind) {
     const auto sister = find_character_by_id(npc_id::sword_senior_sister);
-    const auto days = [&] {
-        sister->near_list.clear();
-        for (int i = 0; i < 40; ++i) character_ac(routine_id::daily_activity, sister).run();
-        return text::join(sister->near_list, "\n");
-    };
+    const auto days = [&] { return daily_lines_of(sister); };
     EXPECT_THAT(days(), HasSubstr("剑坪"));
 
     character_tool::become_partner(sister);
