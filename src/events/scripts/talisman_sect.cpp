@@ -108,13 +108,12 @@ void make_paper(event_entity& window) {
 void stock_talismans(event_entity& window) { earn_per_realm(window, 3); }
 
 // 石守拙's shore work comes again whenever the island drifts; his one lesson has been given by then.
-constexpr const char* shore_lesson_first =
-    "竟自己矮了下去。\n“符是写给石头看的。”他这才说了今天的第二句话,“它们认字慢,你得等。”";
-constexpr const char* shore_lesson_again = "又自己矮了下去。\n这一整天他只说了一句话,是在你想替他画快些的时候:“等。”";
+constexpr rewording shore_lesson_again{
+    "竟自己矮了下去。\n“符是写给石头看的。”他这才说了今天的第二句话,“它们认字慢,你得等。”",
+    "又自己矮了下去。\n这一整天他只说了一句话,是在你想替他画快些的时候:“等。”"};
 
 void mend_the_shore(event_entity& window) {
-    std::string& info = window.this_event.info;
-    if (seen_before(window)) info = text::replace_all(info, shore_lesson_first, shore_lesson_again);
+    if (seen_before(window)) reword(window, shore_lesson_again);
     spend_points<60>(window);
 }
 
